@@ -1,4 +1,4 @@
 #include "console/terminal_session.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 
 int main() { return keldora::RunOnTerminal(keldora::RunKeldora); }

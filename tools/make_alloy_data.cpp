@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "alloys/alloy_source_table.h"
+#include "alloy_source_table.h"
 
 namespace keldora {
 namespace {

@@ -11,7 +11,7 @@
 #include "alloys/sheet_items.h"
 #include "console/picture.h"
 #include "console/screen.h"
-#include "shell/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace keldora {
 namespace {

@@ -10,7 +10,7 @@
 #include "console/clock.h"
 #include "console/picture.h"
 #include "console/printer.h"
-#include "shell/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace keldora {
 namespace {

@@ -8,8 +8,8 @@
 #include "console/screen.h"
 #include "documents/document_printing.h"
 #include "documents/document_viewer.h"
-#include "shell/main_menu.h"
-#include "shell/screen_kit.h"
+#include "kit/intro_page.h"
+#include "kit/screen_kit.h"
 
 namespace keldora {
 namespace {

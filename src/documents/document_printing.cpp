@@ -5,7 +5,7 @@
 #include "console/files.h"
 #include "console/picture.h"
 #include "console/printer.h"
-#include "shell/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace keldora {
 namespace {

@@ -5,7 +5,7 @@
 #include "console/screen.h"
 #include "documents/document_lines.h"
 #include "documents/viewer_keys.h"
-#include "shell/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace keldora {
 namespace {

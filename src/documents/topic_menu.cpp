@@ -4,7 +4,7 @@
 
 #include "console/screen.h"
 #include "documents/document_viewer.h"
-#include "shell/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace keldora {
 namespace {

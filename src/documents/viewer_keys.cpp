@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "documents/document_printing.h"
-#include "shell/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace keldora {
 namespace {

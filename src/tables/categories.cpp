@@ -7,7 +7,7 @@
 #include "console/clock.h"
 #include "console/printer.h"
 #include "console/screen.h"
-#include "shell/screen_kit.h"
+#include "kit/screen_kit.h"
 #include "tables/printed_lines.h"
 
 namespace keldora {

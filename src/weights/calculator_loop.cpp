@@ -10,7 +10,7 @@
 #include "console/keyboard.h"
 #include "console/picture.h"
 #include "console/screen.h"
-#include "shell/screen_kit.h"
+#include "kit/screen_kit.h"
 #include "weights/calculator_description.h"
 #include "weights/weight_constants.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "console/screen.h"
-#include "shell/screen_kit.h"
+#include "kit/screen_kit.h"
 #include "weights/weight_calculators.h"
 
 namespace keldora {

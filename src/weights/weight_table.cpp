@@ -4,7 +4,7 @@
 #include "alloys/alloy_picker.h"
 #include "alloys/alloy_table.h"
 #include "console/screen.h"
-#include "shell/screen_kit.h"
+#include "kit/screen_kit.h"
 #include "weights/weight_calculators.h"
 #include "weights/weight_table_printout.h"
 #include "weights/weight_table_rows.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "alloy_file_fixture.h"
-#include "shell/screen_kit.h"
+#include "kit/screen_kit.h"
 #include "support/program_harness.h"
 
 namespace keldora::testing {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/screen_kit.h"
+#include "kit/screen_kit.h"
 #include "support/program_harness.h"
 
 namespace keldora::testing {

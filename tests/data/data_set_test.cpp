@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "alloys/alloy_record_layout.h"
-#include "alloys/alloy_source_table.h"
+#include "alloy_source_table.h"
 #include "alloys/alloy_table.h"
 #include "console/failure.h"
 #include "console/files.h"

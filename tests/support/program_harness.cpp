@@ -5,11 +5,11 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "app/startup.h"
 #include "console/cp437.h"
 #include "console/failure.h"
 #include "console/files.h"
 #include "console/screen.h"
-#include "shell/startup.h"
 
 namespace keldora::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "alloys/alloy_source_table.h"
+#include "alloy_source_table.h"
 #include "alloys/alloy_table.h"
 #include "support/program_harness.h"
 

@@ -1,9 +1,9 @@
-#include "shell/exit_screen.h"
+#include "app/exit_screen.h"
 
 #include <string>
 
+#include "app/contact_details.h"
 #include "console/screen.h"
-#include "shell/contact_details.h"
 
 namespace keldora {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console_fixture.h"
-#include "shell/error_trap.h"
+#include "kit/error_trap.h"
 
 namespace keldora::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "alloys/alloy_source_table.h"
+#include "alloy_source_table.h"
 
 #include <algorithm>
 #include <bit>

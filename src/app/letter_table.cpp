@@ -1,16 +1,17 @@
-#include "shell/letter_table.h"
+#include "app/letter_table.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "alloys/alloy_sheet.h"
 #include "alloys/property_guide.h"
+#include "app/exit_screen.h"
+#include "app/main_menu.h"
 #include "console/failure.h"
 #include "documents/document_viewer.h"
 #include "documents/topic_menus.h"
-#include "shell/exit_screen.h"
-#include "shell/main_menu.h"
-#include "shell/screen_kit.h"
+#include "kit/intro_page.h"
+#include "kit/screen_kit.h"
 #include "tables/categories.h"
 #include "tables/composition_table.h"
 #include "tables/scaling_temperatures.h"

@@ -2,7 +2,7 @@
 
 #include "console/console_fixture.h"
 #include "console/keyboard.h"
-#include "shell/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace keldora::testing {
 namespace {

@@ -1,15 +1,15 @@
-#include "shell/startup.h"
+#include "app/startup.h"
 
 #include "alloys/alloy_picker.h"
 #include "alloys/alloy_table.h"
+#include "app/main_menu.h"
 #include "console/clock.h"
 #include "console/failure.h"
 #include "console/files.h"
 #include "console/printer.h"
 #include "console/screen.h"
-#include "shell/error_trap.h"
-#include "shell/main_menu.h"
-#include "shell/screen_kit.h"
+#include "kit/error_trap.h"
+#include "kit/screen_kit.h"
 
 namespace keldora {
 

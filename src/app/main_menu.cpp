@@ -1,12 +1,12 @@
-#include "shell/main_menu.h"
+#include "app/main_menu.h"
 
+#include "app/letter_table.h"
+#include "app/startup.h"
 #include "console/clock.h"
 #include "console/files.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "shell/letter_table.h"
-#include "shell/screen_kit.h"
-#include "shell/startup.h"
+#include "kit/screen_kit.h"
 
 namespace keldora {
 namespace {
@@ -141,16 +141,6 @@ void RunMainMenu() {
     ActOnLetter(MenuChoice);
     MenuChoice.clear();
   }
-}
-
-void ShowIntroPage(std::string_view file_name) {
-  ClearScreen();
-  OpenTextFile(file_name);
-  for (int i = 1; i <= 24; ++i) {
-    PrintText(ReadTextLine());
-    if (AtEndOfFile()) break;
-  }
-  CloseFile();
 }
 
 }  // namespace keldora

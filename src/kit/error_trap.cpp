@@ -1,4 +1,4 @@
-#include "shell/error_trap.h"
+#include "kit/error_trap.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "console/failure.h"
 #include "console/picture.h"
 #include "console/screen.h"
-#include "shell/screen_kit.h"
+#include "kit/screen_kit.h"
 
 namespace keldora {
 namespace {
