@@ -12,6 +12,7 @@
 #include "console/cp437.h"
 #include "console/failure.h"
 #include "console/keyboard.h"
+#include "console/stop_signal.h"
 
 // Last: its capability macros (lines, columns, ...) would clash with names above.
 #include <term.h>
@@ -188,7 +189,7 @@ void TerminalKeyboard::Sleep(int max_wait_ms) {
 std::string TerminalKeyboard::WaitForKey(int max_wait_ms) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(max_wait_ms);
   for (;;) {
-    if (const int signal = PendingStopSignal()) throw ProgramEnd{128 + signal, signal};
+    EndIfStopSignalled();
     std::string key;
     const Outcome outcome = Decode(key);
     if (outcome == Outcome::kKey) return key;

@@ -27,7 +27,4 @@ class TerminalKeyboard : public Keyboard {
   std::map<int, unsigned char> modified_keys_;  // curses codes of terminal-specific keys
 };
 
-// Set by the signal handlers: the signal that asks the program to end, or 0.
-int PendingStopSignal();
-
 }  // namespace keldora

@@ -13,9 +13,11 @@
 #include <string_view>
 
 #include "console/devices.h"
+#include "console/exit_notes.h"
 #include "console/failure.h"
 #include "console/printer_port.h"
 #include "console/screen.h"
+#include "console/stop_signal.h"
 #include "console/terminal_display.h"
 #include "console/terminal_keyboard.h"
 
@@ -25,14 +27,13 @@
 namespace keldora {
 namespace {
 
-volatile std::sig_atomic_t g_stop_signal = 0;
 int g_wake[2] = {-1, -1};
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // Only records the signal and wakes the keyboard, which ends the program in order.
 extern "C" void OnStopSignal(int signal) {
-  g_stop_signal = signal;
+  RecordStopSignal(signal);
   if (g_wake[1] >= 0) {
     const char byte = 1;
     [[maybe_unused]] const ssize_t ignored = ::write(g_wake[1], &byte, 1);
@@ -124,8 +125,6 @@ Outcome RunWithDevices(void (*program)()) {
 
 }  // namespace
 
-int PendingStopSignal() { return g_stop_signal; }
-
 int RunOnTerminal(void (*program)()) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("keldora: standard input and output must be a terminal\n", stderr);
@@ -151,7 +150,8 @@ int RunOnTerminal(void (*program)()) {
   const Outcome outcome = RunWithDevices(program);
   endwin();
   delscreen(screen);
-  if (!outcome.message.empty()) std::fprintf(stderr, "keldora: %s\n", outcome.message.c_str());
+  if (!outcome.message.empty()) AddExitNote(outcome.message);
+  for (const std::string& note : TakeExitNotes()) std::fprintf(stderr, "keldora: %s\n", note.c_str());
   if (outcome.signal != 0) {
     std::signal(outcome.signal, SIG_DFL);
     std::raise(outcome.signal);
