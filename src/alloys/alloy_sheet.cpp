@@ -16,29 +16,6 @@
 namespace keldora {
 namespace {
 
-const SheetItem kMechanicalItems[] = {
-    {&AlloyRow::TensileStrength, "Tensile Strength  ###,### psi", kAboveOne},
-    {&AlloyRow::YieldStrength, "Yield Strength    ###,### psi", kAboveOne},
-    {&AlloyRow::Elongation, "Elongation             ## %", kAboveOne},
-    {&AlloyRow::ReductionOfArea, "Reduction of Area      ## % ", kAboveOne},
-    {&AlloyRow::BrinellHardness, "Brinell Hardness      ###", kAboveOne},
-    {&AlloyRow::ImpactStrength, "Impact Strength       ### ft-lb", kAboveOne},
-    {&AlloyRow::EnduranceLimit, "Endurance Limits  ###,### psi", kAboveOne},
-};
-
-const SheetItem kPhysicalItems[] = {
-    {&AlloyRow::Density, "Density                    .### lb/in3", kAboveDensityFloor},
-    {&AlloyRow::ElectricalResistivity, "Electrical Res.         ### Ohm-CMF", kAboveOne},
-    {&AlloyRow::ServiceTemperature, "Service Temp.         #,###\xF8" "C    #,###\xF8" "F", kAboveOne,
-     true},
-    {&AlloyRow::ElasticModulus, "Modulus of Elasticity   ###.# X 10^6 psi", kAboveOne},
-    {&AlloyRow::ExpansionCoef200, "Coef. of Exp. 0-200\xF8" "F   ###.# X 10-6", kAboveOne},
-    {&AlloyRow::ExpansionCoef1000, "Coef. of Exp. 0-1000\xF8" "F  ###.# X 10-6", kAboveOne},
-    {&AlloyRow::SpecificHeat, "Specific Heat           ### BTU/lb/\xF8" "F", kAboveOne},
-    {&AlloyRow::ThermalConductivity200, "Thermal Cond. @ 200\xF8" "F    ##.##", kAboveOne},
-    {&AlloyRow::ThermalConductivity500, "Thermal Cond. @ 500\xF8" "F    ##.##", kAboveOne},
-};
-
 // Rows 4 to 23 of the frame hold the sheet; the footer never goes below row 23.
 constexpr float kLastLineRow = 22;
 constexpr int kPhysicalOffset = 35;
@@ -90,11 +67,11 @@ void ShowPropertyColumns(const AlloyRow& alloy, SheetLayout& layout) {
   MoveCursor(6, 8);
   ShowBright("Mechanical Properties                   Physical Properties");
   LineEnd();
-  ShowItems(kMechanicalItems, alloy, layout);
+  ShowItems(OnScreen(MechanicalProperties()), alloy, layout);
   layout.saved_row = layout.row;
   layout.row = 6;
   layout.column_offset = kPhysicalOffset;
-  ShowItems(kPhysicalItems, alloy, layout);
+  ShowItems(OnScreen(PhysicalProperties()), alloy, layout);
   if (alloy.ThermalConductivity200 > kAboveOne) {
     layout.column_offset = kUnitsOffset;
     layout.NextLine();

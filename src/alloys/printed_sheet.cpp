@@ -18,34 +18,10 @@ namespace {
 // Each printed line goes to the printer in one step, so a failing printer loses that line
 // whole and the error trap speaks once for it.
 constexpr int kItemColumn = 4;
-constexpr std::string_view kUnits = " Btu.in/\xF8" "F/sq.ft/hr";
 
-const SheetItem kMechanicalItems[] = {
-    {&AlloyRow::TensileStrength, "Tensile Strength     ###,### psi", kAboveOne},
-    {&AlloyRow::YieldStrength, "Yield Strength       ###,### psi", kAboveOne},
-    {&AlloyRow::Elongation, "Elongation                ## %", kAboveOne},
-    {&AlloyRow::ReductionOfArea, "Reduction of Area         ## % ", kAboveOne},
-    {&AlloyRow::BrinellHardness, "Brinell Hardness         ###", kAboveOne},
-    {&AlloyRow::ImpactStrength, "Impact Strength          ### ft-lb", kAboveOne},
-    {&AlloyRow::EnduranceLimit, "Endurance Limits     ###,### psi", kAboveOne},
-};
-
-// The 500 degree line has one blank fewer than the 200 degree line.
-const SheetItem kPhysicalItems[] = {
-    {&AlloyRow::Density, "Density                    .### lb/in3", kAboveDensityFloor},
-    {&AlloyRow::ElectricalResistivity, "Electrical Res.         ### Ohm-CMF", kAboveOne},
-    {&AlloyRow::ServiceTemperature, "Service Temp.         #,###\xF8" "C    #,###\xF8" "F", kAboveOne,
-     true},
-    {&AlloyRow::ElasticModulus, "Modulus of Elasticity   ###.# X 10^6 psi", kAboveOne},
-    {&AlloyRow::ExpansionCoef200, "Coef. of Exp. 0-200\xF8" "F   ###.# X 10-6", kAboveOne},
-    {&AlloyRow::ExpansionCoef1000, "Coef. of Exp. 0-1000\xF8" "F  ###.# X 10-6", kAboveOne},
-    {&AlloyRow::SpecificHeat, "Specific Heat           ### BTU/lb/\xF8" "F", kAboveOne},
-    {&AlloyRow::ThermalConductivity200, "Thermal Cond. @ 200\xF8" "F    ##.##", kAboveOne, false,
-     kUnits},
-    {&AlloyRow::ThermalConductivity500, "Thermal Cond. @ 500\xF8" "F   ##.##", kAboveOne, false,
-     kUnits},
-};
-
+// Not one list with the screen's: the screen pairs the elements on shared lines (phosphorus
+// before sulfur) and always shows manganese to sulfur; on paper each has a line of its own,
+// in this order, and only above a trace.
 const SheetItem kCompositionItems[] = {
     {&AlloyRow::Nickel, "Ni   ##.##", kAlwaysShown},
     {&AlloyRow::Chromium, "Cr   ##.##", kAlwaysShown},
@@ -122,8 +98,8 @@ void PrintAlloySheet() {
   PrintFrameHeader();
   PrinterLine();
   PrintNames(alloy);
-  PrintSection(1, "MECHANICAL PROPERTIES", kMechanicalItems, alloy);
-  PrintSection(2, "PHYSICAL PROPERTIES", kPhysicalItems, alloy);
+  PrintSection(1, "MECHANICAL PROPERTIES", OnPaper(MechanicalProperties()), alloy);
+  PrintSection(2, "PHYSICAL PROPERTIES", OnPaper(PhysicalProperties()), alloy);
   PrintCompositionAndWelding(alloy);
   PrinterLine();
   PrinterLine();

@@ -19,6 +19,12 @@ struct GuideDocument {
   TitledDocument document;
 };
 
+// The selection page is shown as Select1.TXT but printed as SELECT1.TXT; names are looked up
+// without regard to case, so both are the same file.
+constexpr std::string_view kSelectionPage = "Select1.TXT";
+constexpr std::string_view kPrintedSelectionPage = "SELECT1.TXT";
+constexpr std::string_view kContinuationPage = "Select2.TXT";
+
 const GuideDocument kGuideDocuments[] = {
     {'1', {"RESISTANCE TO PITTING AND CREVICE CORROSION", "PITTING.TXT"}},
     {'2', {"HIGH TEMPERATURE OXIDATION RESISTANCE", "HIGHOXID.TXT"}},
@@ -28,13 +34,13 @@ const GuideDocument kGuideDocuments[] = {
 };
 
 void ShowContinuationPage() {
-  ShowIntroPage("Select2.TXT");
+  ShowIntroPage(kContinuationPage);
   AskPrintOrContinue();
-  if (MenuChoice == "P") PrintDocument("Select2.TXT");
+  if (MenuChoice == "P") PrintDocument(kContinuationPage);
 }
 
 // The printed selection page keeps whatever title the last document left.
-void PrintSelectionPage() { PrintDocument("SELECT1.TXT"); }
+void PrintSelectionPage() { PrintDocument(kPrintedSelectionPage); }
 
 struct GuideAction {
   int code;
@@ -79,9 +85,19 @@ bool ActOnChoice() {
 
 void ShowPropertyGuide() {
   do {
-    ShowIntroPage("Select1.TXT");
+    ShowIntroPage(kSelectionPage);
     AskForChoice();
   } while (ActOnChoice());
+}
+
+std::vector<TitledDocument> PropertyGuideDocuments() {
+  std::vector<TitledDocument> documents;
+  for (const GuideDocument& entry : kGuideDocuments) documents.push_back(entry.document);
+  return documents;
+}
+
+std::vector<std::string_view> PropertyGuidePages() {
+  return {kSelectionPage, kPrintedSelectionPage, kContinuationPage};
 }
 
 }  // namespace keldora

@@ -1,10 +1,12 @@
-// One property line of the alloy sheet or its printout: the column it shows, the picture it
-// goes through and when it is shown. The screen and the printout each walk their own tables.
+// The property lines of the alloy sheet and of its printout: the column each shows, when it is
+// shown and the picture it goes through.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "alloys/alloy_table.h"
 
@@ -17,6 +19,7 @@ inline constexpr float kAboveDensityFloor = 0.05f;
 inline constexpr float kAboveTrace = 0.01f;
 inline constexpr std::optional<float> kAlwaysShown = std::nullopt;
 
+// One line as one medium shows it.
 struct SheetItem {
   float AlloyRow::*value;
   std::string_view picture;
@@ -24,6 +27,23 @@ struct SheetItem {
   bool with_fahrenheit = false;      // the value in degrees C, then in degrees F
   std::string_view tail = {};        // plain text after the picture, on the same line
 };
+
+// A mechanical or physical property: the same column, condition and place in the list on the
+// screen and on paper, each medium with its own picture.
+struct PropertyItem {
+  float AlloyRow::*value;
+  std::optional<float> shown_above;
+  bool with_fahrenheit;
+  std::string_view screen_picture;
+  std::string_view paper_picture;
+  std::string_view paper_tail = {};  // the screen shows the units on a line of their own
+};
+
+std::span<const PropertyItem> MechanicalProperties();
+std::span<const PropertyItem> PhysicalProperties();
+
+std::vector<SheetItem> OnScreen(std::span<const PropertyItem> items);
+std::vector<SheetItem> OnPaper(std::span<const PropertyItem> items);
 
 bool ItemShown(const SheetItem& item, const AlloyRow& alloy);
 // The item's value(s) through its picture, followed by its tail.

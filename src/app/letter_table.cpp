@@ -21,10 +21,10 @@ namespace keldora {
 namespace {
 
 void ShowIntroduction() {
-  ShowIntroPage("Intro2.TXT");
-  WaitForSpaceBar();
-  ShowIntroPage("Intro3.TXT");
-  WaitForSpaceBar();
+  for (const std::string_view page : kIntroductionPages) {
+    ShowIntroPage(page);
+    WaitForSpaceBar();
+  }
 }
 
 [[noreturn]] void Quit() {

@@ -70,7 +70,7 @@ auto Ask(std::string_view prompt, Convert convert) {
     WriteCharacters("? ");
     const std::string line = EditLine();
     if (auto answer = convert(line)) return *answer;
-    LineEnd();
+    // Enter has already ended the answer's line: the complaint stands on the next row.
     WriteCharacters("Redo from start");
     LineEnd();
   }

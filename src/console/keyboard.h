@@ -40,8 +40,8 @@ struct NumberAnswer {};
 inline constexpr TextAnswer kTextAnswer{};
 inline constexpr NumberAnswer kNumberAnswer{};
 
-// The prompt and "? ", then one line; a line that does not convert gives
-// "Redo from start" and the question again.
+// The prompt and "? ", then one line; a line that does not convert gives "Redo from start"
+// on the row below it and the question again on the row after that.
 std::string AskValue(std::string_view prompt, TextAnswer);
 float AskValue(std::string_view prompt, NumberAnswer);
 

@@ -30,4 +30,10 @@ void ShowMenuDocument(char letter) {
   ShowTitledDocument(found->document);
 }
 
+std::vector<TitledDocument> MainMenuDocuments() {
+  std::vector<TitledDocument> documents;
+  for (const MenuDocument& entry : kMenuDocuments) documents.push_back(entry.document);
+  return documents;
+}
+
 }  // namespace keldora

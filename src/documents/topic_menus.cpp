@@ -64,15 +64,40 @@ const TopicItem kFormsItems[] = {
 };
 
 const TopicMenu kJoiningMenu = {
-    22, 58, 3, 18, "        Joining Sub Menu", 23, 7, kJoiningItems, kBackToMenu, 16, 22, 28};
+    .box_left = 22, .box_right = 58, .box_top = 3, .box_bottom = 18,
+    .box_title = "        Joining Sub Menu",
+    .item_column = 23, .first_item_row = 7, .items = kJoiningItems,
+    .quit_line = kBackToMenu, .quit_row = 16,
+    .prompt_row = 22, .prompt_column = 28,
+};
 const TopicMenu kSpecificationsMenu = {
-    22, 58, 3, 22, "    ASTM & AMS Specifications", 23, 7, kSpecificationItems, kBackToMenu, 20, 24, 28};
+    .box_left = 22, .box_right = 58, .box_top = 3, .box_bottom = 22,
+    .box_title = "    ASTM & AMS Specifications",
+    .item_column = 23, .first_item_row = 7, .items = kSpecificationItems,
+    .quit_line = kBackToMenu, .quit_row = 20,
+    .prompt_row = 24, .prompt_column = 28,
+};
 const TopicMenu kMachiningMenu = {
-    22, 59, 3, 15, "     Machining Sub Menu", 23, 7, kMachiningItems, kBackToMenu, 14, 20, 29};
+    .box_left = 22, .box_right = 59, .box_top = 3, .box_bottom = 15,
+    .box_title = "     Machining Sub Menu",
+    .item_column = 23, .first_item_row = 7, .items = kMachiningItems,
+    .quit_line = kBackToMenu, .quit_row = 14,
+    .prompt_row = 20, .prompt_column = 29,
+};
 const TopicMenu kCorrosionMenu = {
-    22, 58, 3, 17, "      Corrosion Sub Menu", 23, 7, kCorrosionItems, kBackToMenu, 15, 22, 28};
+    .box_left = 22, .box_right = 58, .box_top = 3, .box_bottom = 17,
+    .box_title = "      Corrosion Sub Menu",
+    .item_column = 23, .first_item_row = 7, .items = kCorrosionItems,
+    .quit_line = kBackToMenu, .quit_row = 15,
+    .prompt_row = 22, .prompt_column = 28,
+};
 const TopicMenu kFormsMenu = {
-    25, 55, 7, 17, "Forms and Finishes Sub Menu", 28, 10, kFormsItems, "  Q. Return to main Menu ", 15, 21, 28};
+    .box_left = 25, .box_right = 55, .box_top = 7, .box_bottom = 17,
+    .box_title = "Forms and Finishes Sub Menu",
+    .item_column = 28, .first_item_row = 10, .items = kFormsItems,
+    .quit_line = "  Q. Return to main Menu ", .quit_row = 15,
+    .prompt_row = 21, .prompt_column = 28,
+};
 
 }  // namespace
 
@@ -81,5 +106,13 @@ void ShowSpecificationsMenu() { RunTopicMenu(kSpecificationsMenu); }
 void ShowMachiningMenu() { RunTopicMenu(kMachiningMenu); }
 void ShowCorrosionMenu() { RunTopicMenu(kCorrosionMenu); }
 void ShowFormsMenu() { RunTopicMenu(kFormsMenu); }
+
+std::vector<TitledDocument> TopicMenuDocuments() {
+  std::vector<TitledDocument> documents;
+  for (const TopicMenu* menu :
+       {&kJoiningMenu, &kSpecificationsMenu, &kMachiningMenu, &kCorrosionMenu, &kFormsMenu})
+    for (const TopicItem& item : menu->items) documents.push_back(item.document);
+  return documents;
+}
 
 }  // namespace keldora

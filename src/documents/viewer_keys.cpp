@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "console/keyboard.h"
 #include "documents/document_printing.h"
 #include "kit/screen_kit.h"
 
@@ -82,15 +83,15 @@ struct KeyBinding {
 };
 
 const KeyBinding kKeyTable[] = {
-    {81, PageDown},
-    {80, LineDown},
-    {79, GoToEnd},
-    {71, GoToTop},
-    {73, PageUp},
-    {72, LineUp},
+    {kScanPageDown, PageDown},
+    {kScanDown, LineDown},
+    {kScanEnd, GoToEnd},
+    {kScanHome, GoToTop},
+    {kScanPageUp, PageUp},
+    {kScanUp, LineUp},
     {'P' + kOrdinaryKeyOffset, Print},
-    {'\r' + kOrdinaryKeyOffset, Leave},
-    {'\x1b' + kOrdinaryKeyOffset, Leave},
+    {kEnter + kOrdinaryKeyOffset, Leave},
+    {kEscape + kOrdinaryKeyOffset, Leave},
 };
 
 }  // namespace

@@ -79,7 +79,7 @@ void PrintScalingTemperatures() {
 void RunScalingTemperatures() {
   ShowScalingTemperatures();
   if (MenuChoice == "P") PrintScalingTemperatures();
-  ShowTitledDocument({"HIGH TEMPERATURE PROPERTIES", "HIGHTEMP.TXT"});
+  ShowTitledDocument(kHighTemperatureDocument);
 }
 
 }  // namespace keldora

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "documents/document_viewer.h"
+
 namespace keldora {
 
 void ShowScalingTemperatures();
 void PrintScalingTemperatures();
 // Main-menu "G": the table, its printout on "P", then the high-temperature document.
 void RunScalingTemperatures();
+
+// The document shown after the table.
+inline constexpr TitledDocument kHighTemperatureDocument = {"HIGH TEMPERATURE PROPERTIES", "HIGHTEMP.TXT"};
 
 }  // namespace keldora

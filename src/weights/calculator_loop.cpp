@@ -17,8 +17,9 @@
 namespace keldora {
 namespace {
 
-constexpr int kBlankedWidth = 79;
-const std::string kBlankRow(kBlankedWidth, ' ');
+// The whole row, so a first answer that reached column 80 goes too. The cursor then stands
+// past the right edge, which moves nothing until the next character or line end.
+const std::string kBlankRow(kScreenColumns, ' ');
 
 constexpr std::string_view kTooLarge = " These sizes are too large to weigh; please try again";
 

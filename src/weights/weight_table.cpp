@@ -14,7 +14,7 @@ namespace keldora {
 namespace {
 
 constexpr int kTopRow = 4;
-constexpr int kScreenRows = 16;
+constexpr int kShownRows = 16;  // 1/16 to 1 inch; the printout goes on to 3 inches
 
 enum class Next { kLeave, kChooseAlloy, kWaitForKey };
 
@@ -40,7 +40,7 @@ void ShowTable() {
   PrintLine("Thickness     ------- Weight ------        Diameter    ------ Weight -----");
   MoveCursor(kTopRow + 1, 3);
   PrintLine("                 per square foot                         per foot of rod");
-  for (int i = 1; i <= kScreenRows; ++i) {
+  for (int i = 1; i <= kShownRows; ++i) {
     MoveCursor(kTopRow + 2 + i, 4);
     WriteCharacters(WeightTableRowText(kScreenRowPicture, WeightTableRowAt(i, alloy.Density)));
     LineEnd();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_harness.h"
+#include "support/screen_picture.h"
 
 namespace keldora::testing {
 namespace {
@@ -80,32 +81,90 @@ TEST(ErrorTrap, EmptyIntroductionIsAnUnexpectedFailure) {
   EXPECT_EQ(shot.Row(11), std::string(80, ' '));
 }
 
-TEST(ExitScreen, LinesMoveUpOneRowWhenTheLastLineEndScrolls) {
-  TempFolder folder;
-  ProgramRun run(folder.path());
-  run.Keys("q").Run();
-  ASSERT_TRUE(run.Ended());
-  EXPECT_EQ(run.ExitStatus(), 0);
-  const Shot& shot = run.Final();
-  EXPECT_EQ(shot.Text(4, 18, 43), "For information on stainless steel products") << shot.Dump();
-  EXPECT_EQ(shot.Text(5, 18, 40), "   or other nickel containing materials,");
-  EXPECT_EQ(shot.Text(7, 18, 36), "         do not hesitate to contact:");
-  for (const int row : {1, 2, 3, 6, 8, 9, 16, 21, 24, 25}) EXPECT_EQ(shot.Row(row), std::string(80, ' ')) << row;
-  EXPECT_EQ(shot.Text(10, 24, 8), "Yovanine");
-  EXPECT_EQ(shot.Text(13, 24, 11), "Telephone: ");
-  EXPECT_EQ(shot.Text(14, 24, 11), "Fax:       ");
-  EXPECT_EQ(shot.Text(15, 24, 11), "Telex:     ");
-  EXPECT_NE(shot.Text(13, 35, 1), " ");
-  EXPECT_EQ(shot.Foreground(4, 18), 15);
-  EXPECT_EQ(shot.Row(22).substr(0, 78),
-            " For questions dealing with the program, or its operation, please contact the ");
-  EXPECT_EQ(shot.Row(23).substr(0, 23), "   software developer, ");
-  EXPECT_NE(shot.Row(23)[74], ' ');  // 75 characters in all
-  EXPECT_EQ(shot.Row(23).substr(75), "     ");
-  EXPECT_EQ(shot.Foreground(22, 2), 7);
-  EXPECT_EQ(shot.Background(24, 1), 1);
-  EXPECT_EQ(shot.image.cursor_row, 24);
-  EXPECT_EQ(shot.image.cursor_column, 1);
+// The farewell page as it stands when the program has ended without viewing a document: the
+// line end after the developer line, on row 24 of the window rows 1 to 24, has moved every
+// line up one row.
+const ScreenPicture kExitScreen = {
+    "",
+    "",
+    "",
+    "                 For information on stainless steel products",
+    "                    or other nickel containing materials,",
+    "",
+    "                          do not hesitate to contact:",
+    "",
+    "",
+    "                       Yovanine",
+    "                       1400 Meridian Quay, Suite 9",
+    "                       Port Calder, Ontario, Canada  X0X 0X0",
+    "                       Telephone: (555) 010-4477",
+    "                       Fax:       (555) 010-4478",
+    "                       Telex:     06-000000",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    " For questions dealing with the program, or its operation, please contact the",
+    "   software developer, Orly Fennick, 40 Tamsin Lane, Port Calder ON X0X 0X0",
+    "",
+    "",
+};
+
+// The panel in bright white, all of each text written; the rest light grey, all on blue.
+const ColourPicture kExitColours = {
+    {{'.', 7, 1}, {'W', 15, 1}},
+    {
+        "",
+        "",
+        "",
+        ".................WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+        ".................WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+        "",
+        ".................WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+        "",
+        "",
+        ".......................WWWWWWWW",
+        ".......................WWWWWWWWWWWWWWWWWWWWWWWWWWW",
+        ".......................WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+        ".......................WWWWWWWWWWWWWWWWWWWWWWWWW",
+        ".......................WWWWWWWWWWWWWWWWWWWWWWWWW",
+        ".......................WWWWWWWWWWWWWWWWWWWW",
+        "", "", "", "", "", "", "", "", "", "",
+    },
+};
+
+// After a document the window is rows 1 to 25 and that line end only moves the cursor down:
+// the same page one row lower.
+TEST(ExitScreen, IsTheWholeFarewellPage) {
+  struct Case {
+    bool after_document;
+    int rows_lower;
+  };
+  for (const Case test : {Case{false, 0}, Case{true, 1}}) {
+    SCOPED_TRACE(test.after_document ? "after a document" : "at once");
+    TempFolder folder;
+    folder.WriteLines("ECONOMIC.TXT", {"A line"});
+    ProgramRun run(folder.path());
+    if (test.after_document) run.Keys("d").Key(kEnterKey);
+    run.Keys("q").Run();
+    ASSERT_TRUE(run.Ended());
+    EXPECT_EQ(run.ExitStatus(), 0);
+    ScreenPicture screen = kExitScreen;
+    ColourPicture colours = kExitColours;
+    for (int i = 0; i < test.rows_lower; ++i) {
+      screen.insert(screen.begin(), "");
+      screen.pop_back();
+      colours.rows.insert(colours.rows.begin(), "");
+      colours.rows.pop_back();
+    }
+    const Shot& shot = run.Final();
+    EXPECT_EQ(PictureDifference(shot, screen), "");
+    EXPECT_EQ(ColourDifference(shot, colours), "");
+    EXPECT_EQ(shot.image.cursor_row, 24 + test.rows_lower);
+    EXPECT_EQ(shot.image.cursor_column, 1);
+  }
 }
 
 }  // namespace

@@ -86,10 +86,12 @@ TEST_F(LineInput, BadAnswerIsAskedAgain) {
   MoveCursor(3, 1);
   keys_.Type("abc\r\r");
   EXPECT_EQ(AskValue(" Enter length in feet", kNumberAnswer), 0.0f);
-  EXPECT_EQ(RowText(3).substr(0, 26), " Enter length in feet? abc");
-  EXPECT_EQ(RowText(5).substr(0, 16), "Redo from start ");
-  EXPECT_EQ(RowText(6).substr(0, 23), " Enter length in feet? ");
-  EXPECT_EQ(CursorRow(), 7);
+  // Enter's own line end is the first one: the complaint stands right below the answer.
+  EXPECT_EQ(RowText(3).substr(0, 27), " Enter length in feet? abc ");
+  EXPECT_EQ(RowText(4).substr(0, 16), "Redo from start ");
+  EXPECT_EQ(RowText(5).substr(0, 23), " Enter length in feet? ");
+  EXPECT_EQ(RowText(6), std::string(80, ' '));
+  EXPECT_EQ(CursorRow(), 6);
 }
 
 

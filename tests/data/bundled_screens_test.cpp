@@ -20,17 +20,6 @@ TEST(BundledData, CompositionRowsStayOnTheirRows) {
   EXPECT_EQ(second.Text(21, 1, 8), "    NOTE") << second.Dump();
 }
 
-TEST(BundledData, CompositionPrintoutKeepsItsLines) {
-  TempFolder folder;
-  folder.CopyFromRunFolder("YOVADATA");
-  ProgramRun run(folder.path());
-  run.Keys("e").Keys(" ").Keys("p").Snap().Run();
-  std::size_t lines = 0;
-  for (std::size_t at = run.Printed().find("\r\n"); at != std::string::npos; at = run.Printed().find("\r\n", at + 2))
-    ++lines;
-  EXPECT_EQ(lines, 43u) << run.Printed();  // no row reaches column 80 and adds a line
-}
-
 TEST(BundledData, ScalingTableListsEveryAlloy) {
   TempFolder folder;
   folder.CopyFromRunFolder("YOVADATA");

@@ -9,35 +9,42 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "alloys/alloy_record_layout.h"
 #include "alloy_source_table.h"
 #include "alloys/alloy_table.h"
+#include "alloys/property_guide.h"
+#include "app/letter_table.h"
 #include "console/failure.h"
 #include "console/files.h"
+#include "documents/document_viewer.h"
+#include "documents/topic_menus.h"
+#include "tables/scaling_temperatures.h"
 
 namespace keldora {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Every name the main menu, the topic sub-menus, the property guide and the high-temperature
-// step open, spelled as they spell it.
-const char* const kNamedFiles[] = {
-    "ECONOMIC.TXT", "CRYOGEN.TXT",  "HeaTreat.txt", "Cleaning.TXT", "ColdWork.TXT", "Forming.TXT",
-    "SPCalien.TXT", "Intro2.TXT",   "Intro3.TXT",   "Select1.TXT",  "SELECT1.TXT",  "Select2.TXT",
-    "PITTING.TXT",  "HIGHOXID.TXT", "INTERCOR.TXT", "HIGHSTR.TXT",  "SPECAPPL.TXT", "HIGHTEMP.TXT",
-    "WELDING.TXT",  "SoftSold.txt", "Brazing.txt",  "WELDMAT.TXT",  "Solder.TXT",   "Solder2.txt",
-    "Silver.txt",   "Silver2.txt",  "SPCPLATE.TXT", "SPCPIPE.txt",  "SPCTUBES.txt", "SPCFITNG.TXT",
-    "SPCBEARG.TXT", "SPCBARS.txt",  "SPCFORGE.txt", "SPCCORR.txt",  "SPCWIRE.TXT",  "SPCRINGS.TXT",
-    "SPCWELD.TXT",  "SPCMISC.TXT",  "DRILLING.TXT", "MILLING.txt",  "TAPPING.TXT",  "TURNHISP.TXT",
-    "TURNCARB.TXT", "TURNCERM.TXT", "MARINE.TXT",   "SEAWATER.TXT", "CL_RESIS.TXT", "GALVANIC.TXT",
-    "FORMS.TXT",    "SHEETFIN.TXT", "STRIPFIN.TXT", "STRUCTUR.TXT",
-};
-
 // Shown as whole screens: 24 lines of 80 characters.
-const char* const kPages[] = {"Intro2.TXT", "Intro3.TXT", "Select1.TXT", "Select2.TXT"};
+std::vector<std::string> Pages() {
+  std::vector<std::string> pages(kIntroductionPages.begin(), kIntroductionPages.end());
+  for (const std::string_view page : PropertyGuidePages()) pages.emplace_back(page);
+  return pages;
+}
+
+// Every name the main menu, the introduction, the topic sub-menus, the property guide and the
+// high-temperature step open, spelled as they spell it, taken from their own tables.
+std::vector<std::string> NamedFiles() {
+  std::vector<std::string> names;
+  for (const auto& documents : {MainMenuDocuments(), TopicMenuDocuments(), PropertyGuideDocuments(),
+                                std::vector<TitledDocument>{kHighTemperatureDocument}})
+    for (const TitledDocument& document : documents) names.emplace_back(document.file_name);
+  for (const std::string& page : Pages()) names.push_back(page);
+  return names;
+}
 
 // The order the composition table's footnotes and the screen split rely on.
 const char* const kAlloyOrder[] = {
@@ -72,8 +79,9 @@ std::vector<fs::path> Documents() {
 }
 
 bool IsPage(const std::string& name) {
-  return std::any_of(std::begin(kPages), std::end(kPages),
-                     [&](const char* page) { return Lower(page) == Lower(name); });
+  const std::vector<std::string> pages = Pages();
+  return std::any_of(pages.begin(), pages.end(),
+                     [&](const std::string& page) { return Lower(page) == Lower(name); });
 }
 
 // The lines of a document, or the first fault in its line ends or characters.
@@ -134,8 +142,8 @@ class RunFolderTest : public ::testing::Test {
 
 TEST_F(RunFolderTest, EveryFileTheMenusNameIsThere) {
   std::string missing;
-  for (const char* name : kNamedFiles)
-    if (FindFile(name).empty()) missing += std::string(missing.empty() ? "" : " ") + name;
+  for (const std::string& name : NamedFiles())
+    if (FindFile(name).empty()) missing += (missing.empty() ? "" : " ") + name;
   EXPECT_EQ(missing, "") << "missing from the run folder";
 }
 
@@ -157,7 +165,7 @@ TEST(DocumentsTest, EveryDocumentHasCrLfLinesOfAtMost79CharactersAndAtMost198Lin
 }
 
 TEST(DocumentsTest, EveryPageIs24LinesOf80Characters) {
-  for (const char* page : kPages) {
+  for (const std::string& page : Pages()) {
     const FolderScope folder(KELDORA_DATA_DIR);
     const fs::path path = FindFile(page);
     if (path.empty()) continue;  // reported with the other missing files

@@ -4,58 +4,188 @@
 #include <vector>
 
 #include "support/program_harness.h"
+#include "support/screen_picture.h"
 
 namespace keldora::testing {
 namespace {
 
-struct Placed {
-  int row;
-  int column;
-  std::string text;
-};
-
-struct MenuLayout {
+struct MenuScreen {
   char letter;  // in the main menu
-  std::vector<Placed> texts;
+  ScreenPicture screen;
+  std::vector<std::string> colours;  // '.' 7 on 1, 'W' 15 on 1
 };
 
-const MenuLayout kLayouts[] = {
+// The box, its bright title and separator, the items, the quit line and the prompt; nothing
+// else on the screen.
+const MenuScreen kMenuScreens[] = {
     {'p',
-     {{3, 22, "\xC9\xCD"}, {18, 57, "\xCD\xBC"}, {4, 24, "        Joining Sub Menu"}, {5, 22, "\xC7\xC4"},
-      {7, 23, "  A. Welding"}, {14, 23, "  H. Brazing Alloys Properties"}, {16, 23, "  Q. Go back to the menu"},
-      {22, 28, " Please make a selection"}}},
+     {
+         "",
+         "",
+         "                     ╔═══════════════════════════════════╗",
+         "                     ║         Joining Sub Menu          ║",
+         "                     ╟───────────────────────────────────╢",
+         "                     ║                                   ║",
+         "                     ║  A. Welding                       ║",
+         "                     ║  B. Soldering                     ║",
+         "                     ║  C. Brazing                       ║",
+         "                     ║  D. Welding Alloys                ║",
+         "                     ║  E. Soldering Alloys Composition  ║",
+         "                     ║  F. Soldering Alloys Properties   ║",
+         "                     ║  G. Brazing Alloys Composition    ║",
+         "                     ║  H. Brazing Alloys Properties     ║",
+         "                     ║                                   ║",
+         "                     ║  Q. Go back to the menu           ║",
+         "                     ║                                   ║",
+         "                     ╚═══════════════════════════════════╝",
+         "",
+         "",
+         "",
+         "                            Please make a selection",
+         "",
+         "",
+         "",
+     },
+     {"", "", "",
+      ".......................WWWWWWWWWWWWWWWWWWWWWWWW",
+      "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
     {'r',
-     {{3, 22, "\xC9\xCD"}, {22, 57, "\xCD\xBC"}, {4, 24, "    ASTM & AMS Specifications"},
-      {7, 23, "  A. Plate, Sheet Strip & Wire"}, {18, 23, "  L. Miscellaneous - AMS"},
-      {20, 23, "  Q. Go back to the menu"}, {24, 28, " Please make a selection"}}},
+     {
+         "",
+         "",
+         "                     ╔═══════════════════════════════════╗",
+         "                     ║     ASTM & AMS Specifications     ║",
+         "                     ╟───────────────────────────────────╢",
+         "                     ║                                   ║",
+         "                     ║  A. Plate, Sheet Strip & Wire     ║",
+         "                     ║  B. Pipe                          ║",
+         "                     ║  C. Tube                          ║",
+         "                     ║  D. Welding Fittings              ║",
+         "                     ║  E. Bearing Steels & Bolting      ║",
+         "                     ║  F. Steel Bars                    ║",
+         "                     ║  G. Forgings                      ║",
+         "                     ║  H. Corrosion & Cleaning          ║",
+         "                     ║  I. Wire - AMS                    ║",
+         "                     ║  J. Rings - AMS                   ║",
+         "                     ║  K. Welding - AMS                 ║",
+         "                     ║  L. Miscellaneous - AMS           ║",
+         "                     ║                                   ║",
+         "                     ║  Q. Go back to the menu           ║",
+         "                     ║                                   ║",
+         "                     ╚═══════════════════════════════════╝",
+         "",
+         "                            Please make a selection",
+         "",
+     },
+     {"", "", "",
+      ".......................WWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+      "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
     {'m',
-     {{3, 22, "\xC9\xCD"}, {15, 58, "\xCD\xBC"}, {4, 24, "     Machining Sub Menu"}, {7, 23, "  A. Drilling"},
-      {12, 23, "  F. Turning with Ceramic Tools"}, {14, 23, "  Q. Go back to the menu"},
-      {20, 29, " Please make a selection"}}},
+     {
+         "",
+         "",
+         "                     ╔════════════════════════════════════╗",
+         "                     ║      Machining Sub Menu            ║",
+         "                     ╟────────────────────────────────────╢",
+         "                     ║                                    ║",
+         "                     ║  A. Drilling                       ║",
+         "                     ║  B. Milling                        ║",
+         "                     ║  C. Tapping                        ║",
+         "                     ║  D. Turning with high Speed Steel  ║",
+         "                     ║  E. Turning with Carbide Tools     ║",
+         "                     ║  F. Turning with Ceramic Tools     ║",
+         "                     ║                                    ║",
+         "                     ║  Q. Go back to the menu            ║",
+         "                     ╚════════════════════════════════════╝",
+         "",
+         "",
+         "",
+         "",
+         "                             Please make a selection",
+         "",
+         "",
+         "",
+         "",
+         "",
+     },
+     {"", "", "",
+      ".......................WWWWWWWWWWWWWWWWWWWWWWW",
+      "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
     {'f',
-     {{3, 22, "\xC9\xCD"}, {17, 57, "\xCD\xBC"}, {4, 24, "      Corrosion Sub Menu"},
-      {7, 23, "  A. Marine Atmospheres"}, {13, 23, "  G. Galvanic Corrosion"},
-      {15, 23, "  Q. Go back to the menu"}, {22, 28, " Please make a selection"}}},
+     {
+         "",
+         "",
+         "                     ╔═══════════════════════════════════╗",
+         "                     ║       Corrosion Sub Menu          ║",
+         "                     ╟───────────────────────────────────╢",
+         "                     ║                                   ║",
+         "                     ║  A. Marine Atmospheres            ║",
+         "                     ║  B. Resistance to Crevice Attack  ║",
+         "                     ║  C. Chloride Stress Corrosion     ║",
+         "                     ║  D. Intergranular Corrosion       ║",
+         "                     ║  E. High Temperature Oxidation    ║",
+         "                     ║  F. Pitting and Crevice Corrosion ║",
+         "                     ║  G. Galvanic Corrosion            ║",
+         "                     ║                                   ║",
+         "                     ║  Q. Go back to the menu           ║",
+         "                     ║                                   ║",
+         "                     ╚═══════════════════════════════════╝",
+         "",
+         "",
+         "",
+         "",
+         "                            Please make a selection",
+         "",
+         "",
+         "",
+     },
+     {"", "", "",
+      ".......................WWWWWWWWWWWWWWWWWWWWWWWW",
+      "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
     {'h',
-     {{7, 25, "\xC9\xCD"}, {17, 54, "\xCD\xBC"}, {8, 27, "Forms and Finishes Sub Menu"}, {9, 55, "\xB6"},
-      {10, 28, "  A. Product Forms"}, {13, 28, "  D. Structural Design"}, {15, 28, "  Q. Return to main Menu "},
-      {21, 28, " Please make a selection"}}},
+     {
+         "",
+         "",
+         "",
+         "",
+         "",
+         "",
+         "                        ╔═════════════════════════════╗",
+         "                        ║ Forms and Finishes Sub Menu ║",
+         "                        ╟─────────────────────────────╢",
+         "                        ║    A. Product Forms         ║",
+         "                        ║    B. Sheet Finishes        ║",
+         "                        ║    C. Strip Finishes        ║",
+         "                        ║    D. Structural Design     ║",
+         "                        ║                             ║",
+         "                        ║    Q. Return to main Menu   ║",
+         "                        ║                             ║",
+         "                        ╚═════════════════════════════╝",
+         "",
+         "",
+         "",
+         "                            Please make a selection",
+         "",
+         "",
+         "",
+         "",
+     },
+     {"", "", "", "", "", "", "",
+      "..........................WWWWWWWWWWWWWWWWWWWWWWWWWWW",
+      "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
 };
 
-TEST(TopicMenus, LayoutsStandWhereTheTablesPutThem) {
-  for (const MenuLayout& layout : kLayouts) {
-    SCOPED_TRACE(std::string(1, layout.letter));
+TEST(TopicMenus, EachMenuIsItsWholeScreen) {
+  for (const MenuScreen& menu : kMenuScreens) {
+    SCOPED_TRACE(std::string(1, menu.letter));
     TempFolder folder;
     ProgramRun run(folder.path());
-    run.Keys(std::string(1, layout.letter)).Snap().Keys("q").Snap().Keys("q").Run();
+    run.Keys(std::string(1, menu.letter)).Snap().Keys("q").Keys("q").Run();
     ASSERT_TRUE(run.Ended());
     const Shot& shot = run.ShotAt(0);
-    for (const Placed& placed : layout.texts)
-      EXPECT_EQ(shot.Text(placed.row, placed.column, static_cast<int>(placed.text.size())), placed.text)
-          << "row " << placed.row << "\n" << shot.Dump();
-    EXPECT_EQ(shot.Foreground(layout.texts[2].row, layout.texts[2].column + 4), 15);  // the box title
-    EXPECT_EQ(shot.Foreground(layout.texts[4].row, layout.texts[4].column + 2), 7);   // an item
-    EXPECT_EQ(run.ShotAt(1).Text(2, 38, 7), "Keldora");
+    EXPECT_EQ(PictureDifference(shot, menu.screen), "");
+    EXPECT_EQ(ColourDifference(shot, {{{'.', 7, 1}, {'W', 15, 1}}, menu.colours}), "");
+    EXPECT_FALSE(shot.image.cursor_visible);
   }
 }
 

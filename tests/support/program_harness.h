@@ -17,6 +17,8 @@ inline const std::string kEnterKey = "\r";
 inline const std::string kEscapeKey = "\x1b";
 inline const std::string kBackspaceKey = "\b";
 std::string ExtendedKeyText(unsigned char scan_code);
+// The PC scan codes as numbers, not through the program's named codes, so that a wrong code
+// in a screen's key table fails the tests that press it.
 inline const std::string kHomeKey = ExtendedKeyText(71);
 inline const std::string kUpKey = ExtendedKeyText(72);
 inline const std::string kPageUpKey = ExtendedKeyText(73);

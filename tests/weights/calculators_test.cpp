@@ -148,26 +148,81 @@ TEST(Calculators, EmptyOrBlankFirstAnswerGoesBackToTheMenu) {
   }
 }
 
-// A bad length is asked again on the rows below, which scrolls the screen three times by the
-// answer's end; the calculator goes on at its fixed rows without repairing the rest.
+// A bad length on the last question row is asked again on the rows below, which scrolls the
+// screen once for the complaint and once for the answer's end; the calculator goes on at its
+// fixed rows without repairing the rest.
 TEST(Calculators, ReaskedLengthScrollsTheScreen) {
   TempFolder folder;
   WriteWeighedAlloys(folder);
   ProgramRun run(folder.path());
   OpenCalculator(run, "a").Line("12").Line("abc").Snap().Line("100").Snap().Run();
   const Shot& reasked = run.ShotAt(0);
-  EXPECT_EQ(reasked.Row(21), Padded(" Enter length in feet? abc")) << reasked.Dump();
+  EXPECT_EQ(reasked.Row(21), Padded(kWireQuestion + "12")) << reasked.Dump();
+  EXPECT_EQ(reasked.Row(22), Padded(" Enter length in feet? abc"));
   EXPECT_EQ(reasked.Row(23), Padded("Redo from start"));
   EXPECT_EQ(reasked.Row(24), Padded(" Enter length in feet? "));
   const Shot& shot = run.ShotAt(1);
   EXPECT_EQ(shot.Row(1), Padded(kWireHeading)) << shot.Dump();
   EXPECT_EQ(shot.Row(2), Padded("  304     12     0.081 in       100 Ft        1.78 lbs       0.810 kg"));
-  EXPECT_EQ(shot.Row(3), Padded(""));
-  EXPECT_EQ(shot.Row(19), Padded(kWireQuestion + "12"));
-  EXPECT_EQ(shot.Row(20), Padded(" Enter length in feet? abc"));
-  EXPECT_EQ(shot.Row(21), Padded(""));
+  for (int row = 3; row <= 19; ++row) EXPECT_EQ(shot.Row(row), Padded("")) << row;
+  EXPECT_EQ(shot.Row(20), Padded(kWireQuestion + "12"));
+  EXPECT_EQ(shot.Row(21), Padded(" Enter length in feet? abc"));
   EXPECT_EQ(shot.Row(22), Padded(kWireQuestion));
   EXPECT_EQ(shot.Row(23), Padded(""));
+  EXPECT_EQ(shot.Row(24), Padded(""));
+}
+
+// A bad answer above the last question row scrolls nothing: the complaint and the question
+// again take the two rows below it.
+TEST(Calculators, ReaskedWidthStaysOnTheQuestionRows) {
+  TempFolder folder;
+  WriteWeighedAlloys(folder);
+  ProgramRun run(folder.path());
+  OpenCalculator(run, "c").Line("48").Line("wide").Snap().Run();
+  const Shot& shot = run.ShotAt(0);
+  EXPECT_EQ(shot.Row(1), Padded("   Alloy         Length        Width     Thickness    --------- Weight -------"))
+      << shot.Dump();
+  EXPECT_EQ(shot.Row(21), Padded(" Enter Length in inches or  <ENTER> to quit ? 48"));
+  EXPECT_EQ(shot.Row(22), Padded(" Enter Width in inches ? wide"));
+  EXPECT_EQ(shot.Row(23), Padded("Redo from start"));
+  EXPECT_EQ(shot.Row(24), Padded(" Enter Width in inches ? "));
+}
+
+struct LongAnswerCase {
+  std::string calculator;
+  int question_row;
+  std::string first_question;  // with its "? "
+  std::vector<std::string> further_answers;
+};
+
+// A first answer that ends in column 80 is blanked with the rest of its row, and blanking the
+// whole rows moves nothing: the next piece is asked on the same rows.
+TEST(Calculators, FirstAnswerReachingColumn80IsBlankedWhole) {
+  const LongAnswerCase cases[] = {
+      {"a", 22, kWireQuestion, {"1"}},
+      {"b", 22, " Enter Diameter in inches or  <ENTER> to quit? ", {"1"}},
+      {"c", 21, " Enter Length in inches or  <ENTER> to quit ? ", {"1", "1"}},
+      {"d", 21, " Enter Outer Diameter in inches or  <ENTER> to quit? ", {"0.1", "1"}},
+  };
+  for (const LongAnswerCase& test : cases) {
+    TempFolder folder;
+    WriteWeighedAlloys(folder);
+    ProgramRun run(folder.path());
+    OpenCalculator(run, test.calculator);
+    const std::string answer = std::string(80 - test.first_question.size() - 1, '0') + "1";
+    run.Line(answer).Snap();
+    for (const std::string& further : test.further_answers) run.Line(further);
+    run.Snap().Run();
+    const Shot& asked = run.ShotAt(0);
+    const Shot& next = run.ShotAt(1);
+    SCOPED_TRACE("calculator " + test.calculator + "\n" + next.Dump());
+    EXPECT_EQ(asked.Row(test.question_row), test.first_question + answer) << "the answer ends in column 80";
+    EXPECT_EQ(asked.Row(test.question_row + 1).substr(0, 7), " Enter ") << "Enter moved one row only";
+    EXPECT_EQ(next.Row(test.question_row), Padded(test.first_question));
+    for (int row = test.question_row + 1; row <= 25; ++row) EXPECT_EQ(next.Row(row), Padded("")) << row;
+    EXPECT_NE(next.Row(2), Padded("")) << "the result";
+    EXPECT_EQ(next.Row(3), Padded(""));
+  }
 }
 
 struct RefusalCase {
@@ -231,7 +286,7 @@ struct OverwrittenRefusalCase {
 TEST(Calculators, RefusalGoesWithoutTakingWhatWasWrittenOverIt) {
   const OverwrittenRefusalCase cases[] = {
       {{std::string(9, ' ') + "12"}, {{22, kWireQuestion}, {23, "12"}}},
-      {{"1,2", "12"}, {{21, ""}, {22, "Redo from start"}, {23, kWireQuestion + "12"}}},
+      {{"1,2", "12"}, {{21, kWireQuestion + "1,2"}, {22, "Redo from start"}, {23, kWireQuestion + "12"}}},
   };
   for (const OverwrittenRefusalCase& test : cases) {
     TempFolder folder;
