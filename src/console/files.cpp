@@ -226,7 +226,7 @@ void OpenTextFile(std::string_view name, std::uint64_t read_limit) {
   g_file.kind = OpenKind::kText;
   g_file.handle = std::move(handle);
   g_file.path = path;
-  g_file.text.bytes = std::make_unique<char[]>(kReadSize);
+  g_file.text.bytes = std::make_unique_for_overwrite<char[]>(kReadSize);
   g_file.text.limit = read_limit;
 }
 
