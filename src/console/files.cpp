@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -247,7 +248,8 @@ LinePart ReadLinePart(std::size_t most) {
 
 std::string ReadTextLine(std::size_t keep) {
   LinePart line = ReadLinePart(keep);
-  while (!line.line_ended) line.line_ended = AdvanceInLine(kWholeFile, nullptr);
+  while (!line.line_ended)
+    line.line_ended = AdvanceInLine(std::numeric_limits<std::size_t>::max(), nullptr);
   g_file.text.mid_line = false;
   return std::move(line.text);
 }

@@ -37,7 +37,8 @@ struct LinePart {
   bool line_ended = true;  // the line's end came with this part
 };
 // Up to `most` further characters of the line being read, or of the next line when the last
-// part ended its line. Failure 62 when a next line is asked for and none is left.
+// part ended its line (with `most` 0 it moves on only past a line end right there). Failure
+// 62 when a next line is asked for and none is left.
 LinePart ReadLinePart(std::size_t most);
 // The rest of the line being read, or the next line, without its end; at most `keep`
 // characters of it are returned and the rest is read past without being held.
