@@ -20,7 +20,7 @@ void CreateAlloyTable() {
 }
 
 void LoadAlloyTable() {
-  OpenRecordFile(kAlloyFileName, kRecordLength);
+  OpenRecordFile(kAlloyFileName);
   const int last = LastAlloy();
   if (AlloyTable.size() <= static_cast<std::size_t>(last))
     AlloyTable.resize(static_cast<std::size_t>(last) + 1);

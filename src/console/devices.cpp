@@ -11,8 +11,10 @@ Keyboard g_no_keyboard;
 PrinterPort g_no_printer;
 Speaker g_no_speaker;
 Clock g_system_clock;
+FileSystem g_real_files;
 
-Devices g_devices{&g_no_display, &g_no_keyboard, &g_no_printer, &g_no_speaker, &g_system_clock};
+Devices g_devices{&g_no_display, &g_no_keyboard,   &g_no_printer,
+                  &g_no_speaker, &g_system_clock, &g_real_files};
 
 }  // namespace
 
@@ -41,6 +43,7 @@ void InstallDevices(const Devices& devices) {
   g_devices.printer = devices.printer ? devices.printer : &g_no_printer;
   g_devices.speaker = devices.speaker ? devices.speaker : &g_no_speaker;
   g_devices.clock = devices.clock ? devices.clock : &g_system_clock;
+  g_devices.files = devices.files ? devices.files : &g_real_files;
 }
 
 const Devices& CurrentDevices() { return g_devices; }

@@ -1,11 +1,13 @@
-// The machine behind the console: display, keyboard, printer port, speaker and clock.
+// The machine behind the console: display, keyboard, printer port, speaker, clock and files.
 // Only the console layer talks to these; screens use the console operations. Every device
-// has a do-nothing default, so the console works with nobody there, and tests put
-// recording fakes in their place.
+// has a default (do-nothing, or the real clock and file system), so the console works with
+// nobody there, and tests put recording or failing fakes in their place.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -74,6 +76,26 @@ class Clock {
   virtual LocalTime Now();
 };
 
+enum class FileKind { kRegular, kFolder, kFifo, kDevice, kOther };
+
+// Files on disk. The default is the real file system. Handles are what Open gives out;
+// a negative result is minus the system's error number (errno), as -EINTR for a read that a
+// signal broke off. Nothing opened here is inherited by commands the program runs.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // Opens an existing file for reading, following links, without waiting (a FIFO nobody
+  // writes to opens at once); the caller checks its kind before reading.
+  virtual int Open(const std::filesystem::path& path);
+  // Creates an empty file for reading; fails when anything, a link to nothing included,
+  // already has the name.
+  virtual int Create(const std::filesystem::path& path);
+  virtual int Stat(int handle, FileKind& kind);
+  // Up to `size` bytes from `offset`; 0 at the end of the file.
+  virtual std::int64_t Read(int handle, char* into, std::size_t size, std::uint64_t offset);
+  virtual void Close(int handle);
+};
+
 // The devices in use. Pointers are never null: the defaults stand in for missing ones.
 struct Devices {
   Display* display;
@@ -81,6 +103,7 @@ struct Devices {
   PrinterPort* printer;
   Speaker* speaker;
   Clock* clock;
+  FileSystem* files = nullptr;
 };
 
 // Puts devices in place; a null member selects the do-nothing default.

@@ -1,31 +1,48 @@
 #include "console/files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
+#include <memory>
+#include <system_error>
 
+#include "console/devices.h"
 #include "console/failure.h"
+#include "console/file_handle.h"
+#include "console/stop_signal.h"
 
 namespace keldora {
 namespace {
 
 enum class OpenKind { kNone, kText, kRecord };
 
-struct OpenFile {
-  OpenKind kind = OpenKind::kNone;
-  std::FILE* text = nullptr;
-  int record = -1;
-  bool ended = false;  // the physical end or a code 26 has been reached
+constexpr char kEndOfFileMark = 26;
+constexpr int kFailBadRecordNumber = 63;
+// One read of the disk; every read checks for a stop signal, so this also bounds how long a
+// stop waits: 64 KiB come from any disk in far less than half a second.
+constexpr std::size_t kReadSize = 64 * 1024;
+
+struct TextBuffer {
+  std::unique_ptr<char[]> bytes;
+  std::size_t next = 0;    // the next byte to hand out
+  std::size_t filled = 0;  // bytes of the last read
+  std::uint64_t offset = 0;  // where the next read starts in the file
+  std::uint64_t limit = kWholeFile;
+  bool ended = false;     // the end, a code 26 or a failed read has been reached
+  bool mid_line = false;  // the last part did not end its line
 };
 
-constexpr int kEndOfFileMark = 26;
-constexpr int kFailBadRecordNumber = 63;
+struct OpenFile {
+  OpenKind kind = OpenKind::kNone;
+  FileHandle handle;
+  std::filesystem::path path;
+  TextBuffer text;
+};
 
 std::filesystem::path g_folder = ".";
 OpenFile g_file;
+FileFailure g_last_failure;
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
@@ -35,9 +52,10 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
-int FailureForErrno(int error) {
+int FailureForError(int error) {
   switch (error) {
-    case ENOENT: return kFailFileNotFound;
+    case ENOENT:
+    case ESTALE: return kFailFileNotFound;  // gone, or gone from under an open handle
     case EACCES:
     case EPERM:
     case EROFS: return kFailAccessDenied;
@@ -45,16 +63,134 @@ int FailureForErrno(int error) {
   }
 }
 
-// Next byte of the text file, or EOF at the end or at the end-of-file mark.
-int NextByte() {
-  if (g_file.ended) return EOF;
-  const int byte = std::getc(g_file.text);
-  if (byte == EOF || byte == kEndOfFileMark) {
-    if (byte == EOF && std::ferror(g_file.text)) RaiseFailure(kFailDeviceIo);
-    g_file.ended = true;
+std::string ReasonForError(int error) {
+  std::string reason = std::generic_category().message(error);
+  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = static_cast<char>(reason[0] + 32);
+  return reason;
+}
+
+void FailOn(const std::filesystem::path& path, int failure, std::string reason) {
+  g_last_failure = FileFailure{failure, path, std::move(reason)};
+  RaiseFailure(failure);
+}
+
+void FailOnError(const std::filesystem::path& path, int error) {
+  std::error_code ignored;
+  if (error == ENOENT && std::filesystem::is_symlink(path, ignored)) {
+    FailOn(path, kFailFileNotFound, "is a link to nothing");
+    return;
+  }
+  FailOn(path, FailureForError(error), ReasonForError(error));
+}
+
+const char* KindText(FileKind kind) {
+  switch (kind) {
+    case FileKind::kFolder: return "is a folder";
+    case FileKind::kFifo: return "is a FIFO";
+    case FileKind::kDevice: return "is a device";
+    default: return "is not a regular file";
+  }
+}
+
+// A handle from Open or Create, kept only when it is a regular file; an empty one after the
+// failure has been raised.
+FileHandle KeepRegular(const std::filesystem::path& path, int opened) {
+  if (opened < 0) {
+    FailOnError(path, -opened);
+    return {};
+  }
+  FileHandle handle(*CurrentDevices().files, opened);
+  FileKind kind = FileKind::kOther;
+  if (const int error = handle.Stat(kind); error < 0) {
+    FailOnError(path, -error);
+    return {};
+  }
+  if (kind != FileKind::kRegular) {
+    FailOn(path, kFailFileNotFound, KindText(kind));
+    return {};
+  }
+  return handle;
+}
+
+// Reads into `into` from `offset`, done again when a signal other than a stop signal broke
+// it off; bytes read, 0 at the end, or -1 after the failure has been raised.
+std::int64_t ReadOnce(char* into, std::size_t size, std::uint64_t offset) {
+  for (;;) {
+    EndIfStopSignalled();
+    const std::int64_t got = g_file.handle.Read(into, size, offset);
+    if (got >= 0) return got;
+    if (got != -EINTR) {
+      FailOnError(g_file.path, static_cast<int>(-got));
+      return -1;
+    }
+  }
+}
+
+// Makes the next text byte available; false at the end of what can be read.
+bool Fill() {
+  TextBuffer& text = g_file.text;
+  if (text.next < text.filled) return true;
+  if (text.ended || text.offset >= text.limit) {
+    text.ended = true;
+    return false;
+  }
+  const std::uint64_t left = text.limit - text.offset;
+  const std::int64_t got =
+      ReadOnce(text.bytes.get(), static_cast<std::size_t>(std::min<std::uint64_t>(kReadSize, left)),
+               text.offset);
+  if (got <= 0) {
+    text.ended = true;
+    return false;
+  }
+  text.next = 0;
+  text.filled = static_cast<std::size_t>(got);
+  text.offset += static_cast<std::uint64_t>(got);
+  return true;
+}
+
+// The next text byte without taking it, or EOF at the end or at the end-of-file mark.
+int PeekByte() {
+  if (!Fill()) return EOF;
+  TextBuffer& text = g_file.text;
+  if (text.bytes[text.next] == kEndOfFileMark) {
+    text.ended = true;
+    text.filled = text.next;
     return EOF;
   }
-  return byte;
+  return static_cast<unsigned char>(text.bytes[text.next]);
+}
+
+// Takes the line end at the reading point, if one is there; true when the line has ended.
+bool TakeLineEnd() {
+  const int byte = PeekByte();
+  if (byte == EOF) return true;
+  if (byte != '\r') return false;
+  ++g_file.text.next;
+  if (PeekByte() == '\n') ++g_file.text.next;
+  return true;
+}
+
+// Moves on by up to `most` characters of the current line, appending them to `into` unless it
+// is null; true when the line's end was reached.
+bool AdvanceInLine(std::size_t most, std::string* into) {
+  TextBuffer& text = g_file.text;
+  while (most > 0 && PeekByte() != EOF) {
+    const char* start = text.bytes.get() + text.next;
+    const char* stop = start + std::min(most, text.filled - text.next);
+    const char* end = std::find_if(start, stop, [](char c) { return c == '\r' || c == kEndOfFileMark; });
+    if (into != nullptr) into->append(start, end);
+    const auto taken = static_cast<std::size_t>(end - start);
+    text.next += taken;
+    most -= taken;
+    if (end != stop) break;
+  }
+  return TakeLineEnd();
+}
+
+bool TextFileOpen() {
+  if (g_file.kind == OpenKind::kText) return true;
+  RaiseFailure(kFailBadFileNumber);
+  return false;
 }
 
 }  // namespace
@@ -78,66 +214,63 @@ std::filesystem::path FindFile(std::string_view name) {
   return found;
 }
 
-void OpenTextFile(std::string_view name) {
+void OpenTextFile(std::string_view name, std::uint64_t read_limit) {
   CloseFile();
+  g_last_failure = {};
   const std::filesystem::path path = FindFile(name);
-  std::error_code error;
-  if (path.empty() || std::filesystem::is_directory(path, error)) {
-    RaiseFailure(kFailFileNotFound);
+  if (path.empty()) {
+    FailOnError(g_folder / std::filesystem::path(name), ENOENT);
     return;
   }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    RaiseFailure(FailureForErrno(errno));
-    return;
-  }
-  g_file = OpenFile{OpenKind::kText, file, -1, false};
+  FileHandle handle = KeepRegular(path, CurrentDevices().files->Open(path));
+  if (!handle) return;
+  g_file.kind = OpenKind::kText;
+  g_file.handle = std::move(handle);
+  g_file.path = path;
+  g_file.text.bytes = std::make_unique_for_overwrite<char[]>(kReadSize);
+  g_file.text.limit = read_limit;
 }
 
-bool AtEndOfFile() {
-  if (g_file.kind != OpenKind::kText) return true;
-  const int byte = NextByte();
-  if (byte == EOF) return true;
-  std::ungetc(byte, g_file.text);
-  return false;
-}
+bool AtEndOfFile() { return g_file.kind != OpenKind::kText || PeekByte() == EOF; }
 
-std::string ReadTextLine() {
-  if (g_file.kind != OpenKind::kText) {
-    RaiseFailure(kFailBadFileNumber);
+LinePart ReadLinePart(std::size_t most) {
+  if (!TextFileOpen()) return {};
+  TextBuffer& text = g_file.text;
+  if (!text.mid_line && PeekByte() == EOF) {
+    FailOn(g_file.path, kFailInputPastEnd, "has no more lines");
     return {};
   }
-  if (AtEndOfFile()) {
-    RaiseFailure(kFailInputPastEnd);
-    return {};
-  }
-  std::string line;
-  for (int byte = NextByte(); byte != EOF; byte = NextByte()) {
-    if (byte == '\r') {
-      const int next = NextByte();
-      if (next != '\n' && next != EOF) std::ungetc(next, g_file.text);
-      break;
-    }
-    if (line.size() < kMaxTextLine) line += static_cast<char>(byte);
-  }
-  return line;
+  LinePart part;
+  part.line_ended = AdvanceInLine(most, &part.text);
+  text.mid_line = !part.line_ended;
+  return part;
 }
 
-void OpenRecordFile(std::string_view name, std::size_t /*record_length*/) {
+std::string ReadTextLine(std::size_t keep) {
+  LinePart line = ReadLinePart(keep);
+  while (!line.line_ended)
+    line.line_ended = AdvanceInLine(std::numeric_limits<std::size_t>::max(), nullptr);
+  g_file.text.mid_line = false;
+  return std::move(line.text);
+}
+
+void OpenRecordFile(std::string_view name) {
   CloseFile();
+  g_last_failure = {};
+  FileSystem& files = *CurrentDevices().files;
   std::filesystem::path path = FindFile(name);
-  int descriptor = -1;
+  int opened = 0;
   if (path.empty()) {
     path = g_folder / std::filesystem::path(name);
-    descriptor = ::open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    opened = files.Create(path);
   } else {
-    descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    opened = files.Open(path);
   }
-  if (descriptor < 0) {
-    RaiseFailure(FailureForErrno(errno));
-    return;
-  }
-  g_file = OpenFile{OpenKind::kRecord, nullptr, descriptor, false};
+  FileHandle handle = KeepRegular(path, opened);
+  if (!handle) return;
+  g_file.kind = OpenKind::kRecord;
+  g_file.handle = std::move(handle);
+  g_file.path = path;
 }
 
 Record ReadRecord(int number) {
@@ -150,26 +283,20 @@ Record ReadRecord(int number) {
     RaiseFailure(kFailBadRecordNumber);
     return record;
   }
-  const auto offset = static_cast<off_t>(number - 1) * static_cast<off_t>(kRecordLength);
+  const std::uint64_t start = static_cast<std::uint64_t>(number - 1) * kRecordLength;
   std::size_t filled = 0;
   while (filled < kRecordLength) {
-    const ssize_t got = ::pread(g_file.record, record.data() + filled, kRecordLength - filled,
-                                offset + static_cast<off_t>(filled));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      RaiseFailure(FailureForErrno(errno));
-      return Record{};
-    }
+    char* into = reinterpret_cast<char*>(record.data()) + filled;
+    const std::int64_t got = ReadOnce(into, kRecordLength - filled, start + filled);
+    if (got < 0) return Record{};
     if (got == 0) break;  // the rest lies beyond the end and stays zero
     filled += static_cast<std::size_t>(got);
   }
   return record;
 }
 
-void CloseFile() {
-  if (g_file.text != nullptr) std::fclose(g_file.text);
-  if (g_file.record >= 0) ::close(g_file.record);
-  g_file = OpenFile{};
-}
+void CloseFile() { g_file = OpenFile{}; }
+
+const FileFailure& LastFileFailure() { return g_last_failure; }
 
 }  // namespace keldora

@@ -1,10 +1,14 @@
 // Text files and record files in the data folder, names found without regard to case.
-// At most one file is open at a time.
+// At most one file is open at a time. Only regular files (links followed) are opened: a
+// folder, FIFO or device is refused at once with failure 53, without waiting on it. Every
+// read of the disk notices a stop signal (it ends the program); a read broken off by any
+// other signal is done again.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -20,21 +24,43 @@ const std::filesystem::path& DataFolder();
 // The path of the file whose name matches without regard to case, or "" when none does.
 std::filesystem::path FindFile(std::string_view name);
 
-// Failure 53 when the file is missing.
-void OpenTextFile(std::string_view name);
-// The next line without its end; failure 62 when no line is left. A CR ends a line (an LF
-// right after it goes with it), code 26 ends the file. Lines longer than kMaxTextLine are
-// cut there and the rest of the line skipped, so memory stays bounded.
-std::string ReadTextLine();
-bool AtEndOfFile();
-inline constexpr std::size_t kMaxTextLine = 32768;
+inline constexpr std::uint64_t kWholeFile = std::numeric_limits<std::uint64_t>::max();
 
-// Opens an existing file for reading, or creates it empty when it is missing.
-void OpenRecordFile(std::string_view name, std::size_t record_length = kRecordLength);
+// Failure 53 when the file is missing or not a regular file. The file reads as if it ended
+// after `read_limit` bytes, so a reader that needs only its beginning never waits for the rest.
+void OpenTextFile(std::string_view name, std::uint64_t read_limit = kWholeFile);
+
+// A CR ends a line (an LF right after it goes with it), code 26 ends the file, and a last line
+// without an end is a line. Lines of any length are read in parts, in bounded memory.
+struct LinePart {
+  std::string text;
+  bool line_ended = true;  // the line's end came with this part
+};
+// Up to `most` further characters of the line being read, or of the next line when the last
+// part ended its line (with `most` 0 it moves on only past a line end right there). Failure
+// 62 when a next line is asked for and none is left.
+LinePart ReadLinePart(std::size_t most);
+// The rest of the line being read, or the next line, without its end; at most `keep`
+// characters of it are returned and the rest is read past without being held.
+std::string ReadTextLine(std::size_t keep);
+bool AtEndOfFile();
+
+// Opens an existing regular file for reading, or creates it empty when nothing has its name
+// (never through a link). Records are kRecordLength bytes.
+void OpenRecordFile(std::string_view name);
 // Record n from 1; the part beyond the end of the file reads as zero bytes. Failure 52
 // when no record file is open.
 Record ReadRecord(int number);
 
 void CloseFile();
+
+// The file the last failed file operation was about and what was wrong with it, for the note
+// the program leaves when a failure ends it; `failure` is 0 after an open that went well.
+struct FileFailure {
+  int failure = 0;              // the number raised
+  std::filesystem::path path;   // the file, as looked up in the data folder
+  std::string reason;           // "is a FIFO", "is a folder", "no such file or directory", ...
+};
+const FileFailure& LastFileFailure();
 
 }  // namespace keldora

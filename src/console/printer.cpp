@@ -56,14 +56,15 @@ PrinterStep& PrinterStep::TabTo(int column) {
   return *this;
 }
 
-void PrinterStep::Send() {
-  if (bytes_.empty()) return;
+bool PrinterStep::Send() {
+  if (bytes_.empty()) return true;
   const int failure = CurrentDevices().printer->Send(bytes_);
   if (failure != 0) {
     RaiseFailure(failure);
-    return;
+    return false;
   }
   g_column = column_;
+  return true;
 }
 
 void PrinterText(std::string_view text) { PrinterStep().Text(text).Send(); }

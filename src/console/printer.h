@@ -17,7 +17,8 @@ class PrinterStep {
   PrinterStep& Characters(std::string_view text);  // without it (picture output)
   PrinterStep& TabTo(int column);
   PrinterStep& LineEnd();
-  void Send();
+  // False when the printer refused the bytes (the failure has been raised).
+  bool Send();
 
  private:
   void Put(char character);

@@ -11,6 +11,9 @@ namespace keldora {
 namespace {
 
 constexpr long long kLinesPerPage = 55;
+// Longer than a printer line: a line that does not end within its first part is too long for
+// the room left on a printer line, as the whole line is, so the fit rule decides alike.
+constexpr std::size_t kPrintedPart = 64 * 1024;
 
 // Title, an empty line, the page number and a rule left open: the page's first line
 // decides by the fit rule whether it shares the rule's line.
@@ -28,6 +31,25 @@ void PrintPageHeader(const std::string& title, long page) {
   PrinterText(std::string(79, '~'));
 }
 
+// Prints the next line of the open file, however long, in parts; the channel's column carries
+// the 80-column rule from one part to the next. When the printer refuses a part, the rest of
+// the line is lost with it and printing goes on with the next line.
+void PrintNextLine() {
+  LinePart part = ReadLinePart(kPrintedPart);
+  PrinterStep step;
+  step.Text(part.text);
+  while (!part.line_ended) {
+    if (!step.Send()) {
+      ReadTextLine(0);
+      return;
+    }
+    part = ReadLinePart(kPrintedPart);
+    step = PrinterStep();
+    step.Characters(part.text);
+  }
+  step.LineEnd().Send();
+}
+
 }  // namespace
 
 void PrintDocument(std::string_view file_name) {
@@ -36,7 +58,7 @@ void PrintDocument(std::string_view file_name) {
   OpenTextFile(file_name);
   for (long long count = 0; !AtEndOfFile(); ++count) {
     if (count % kLinesPerPage == 0) PrintPageHeader(title, ++page);
-    PrinterLine(ReadTextLine());
+    PrintNextLine();
   }
   PrinterFormFeed();
   CloseFile();

@@ -2,14 +2,15 @@
 
 #include "console/files.h"
 #include "console/screen.h"
+#include "kit/shown_text.h"
 
 namespace keldora {
 
 void ShowIntroPage(std::string_view file_name) {
   ClearScreen();
-  OpenTextFile(file_name);
+  OpenTextFile(file_name, kShownFileLength);
   for (int i = 1; i <= 24; ++i) {
-    PrintText(ReadTextLine());
+    PrintText(ReadTextLine(kShownLineLength));
     if (AtEndOfFile()) break;
   }
   CloseFile();

@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "console/files.h"
+#include "kit/shown_text.h"
 #include "support/program_harness.h"
 
 namespace keldora::testing {
@@ -24,8 +24,8 @@ TEST(BadInput, BinaryAndEnormousIntroductionPagesShowAndGoOn) {
   run.Keys("a").Snap().Keys(" ").Snap().Keys(" ").Snap().Keys("q").Run();
   ASSERT_TRUE(run.Ended());
   EXPECT_EQ(run.ExitStatus(), 0);
-  // The line is cut at kMaxTextLine characters, which wrap and scroll through the window.
-  const std::size_t last_row = kMaxTextLine % 80;
+  // A screen keeps kShownLineLength characters of the line; they wrap and scroll through the window.
+  const std::size_t last_row = kShownLineLength % 80;
   EXPECT_EQ(run.ShotAt(1).Row(23), std::string(80, 'x'));
   EXPECT_EQ(run.ShotAt(1).Row(24), std::string(last_row, 'x') + std::string(80 - last_row, ' '));
   EXPECT_EQ(run.ShotAt(2).Text(2, 38, 7), "Keldora");

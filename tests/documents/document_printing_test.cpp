@@ -109,5 +109,24 @@ TEST(DocumentPrinting, LongestTitleStartsInColumnTwelve) {
   EXPECT_EQ(run.Printed().substr(0, 70), std::string(11, ' ') + title + "\r\n\r\n");
 }
 
+// A line far longer than what is read of it at a time is printed whole, 80 columns to a
+// printer line across the parts; when the printer refuses the first part, the rest of that
+// line is lost with it and the next line prints.
+TEST(DocumentPrinting, LongLinesPrintWholeInPartsOrAreLostWhole) {
+  const std::string line(200001, 'x');
+  std::string wrapped;
+  for (std::size_t i = 0; i + 80 <= line.size(); i += 80) wrapped += std::string(80, 'x') + "\r\n";
+  wrapped += "x\r\n";
+  EXPECT_EQ(PrintedFrom({line, "next"}), Header(1) + "\r\n" + wrapped + "next\r\n" + kFormFeed);
+
+  TempFolder folder;
+  folder.WriteLines("ECONOMIC.TXT", {line, "next"});
+  ProgramRun run(folder.path());
+  run.FailPrinter(27, 5);  // the four header steps and the long line's first part
+  run.Keys("dp     ").Key(kEnterKey).Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  EXPECT_EQ(run.Printed(), "next\r\n" + kFormFeed);
+}
+
 }  // namespace
 }  // namespace keldora::testing

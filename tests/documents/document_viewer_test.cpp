@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/shown_text.h"
+#include "support/faulty_file_system.h"
 #include "support/program_harness.h"
 
 namespace keldora::testing {
@@ -226,6 +228,27 @@ TEST(DocumentViewer, PrinterOutOfPaperKeepsTheFixedRowsAndRedrawsThePage) {
   }
   EXPECT_EQ(run.ShotAt(kSteps + 1).image.cells, page.image.cells);
   EXPECT_EQ(run.Printed(), "");
+}
+
+// A gigabyte without a line end opens at once: the viewer reads no further than a screen
+// keeps of a file, and shows the line's first part, then the end of the document.
+TEST(DocumentViewer, HugeDocumentWithoutLineEndsIsReadOnlyAsFarAsItIsShown) {
+  TempFolder folder;
+  folder.Write("ECONOMIC.TXT", "");
+  std::filesystem::resize_file(folder.path() / "ECONOMIC.TXT", std::uint64_t{1} << 30);  // sparse
+  FaultyFileSystem files;
+  ProgramRun run(folder.path());
+  run.UseFiles(files).Keys("d").Snap().Key(kEnterKey).Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  EXPECT_LE(files.BytesRead("ECONOMIC.TXT"), kShownFileLength);
+  // The kept part, behind the slot's blank, wraps and scrolls up out of the window; the
+  // closing lines and the page's empty slots follow it.
+  const std::size_t last_row = (1 + kShownLineLength) % 80;
+  const Shot& page = run.ShotAt(0);
+  EXPECT_EQ(page.Row(3), std::string(80, '\0')) << page.Dump();
+  EXPECT_EQ(page.Row(4), std::string(last_row, '\0') + std::string(80 - last_row, ' '));
+  EXPECT_EQ(page.Row(5), Padded(std::string(79, '\xC4')));
+  EXPECT_EQ(page.Row(6), Padded(" End of document"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "console/failure.h"
 #include "console/files.h"
 #include "console/screen.h"
+#include "console/stop_signal.h"
 
 namespace keldora::testing {
 namespace {
@@ -213,13 +214,18 @@ ProgramRun& ProgramRun::StartAt(const LocalTime& time) {
   return *this;
 }
 
+ProgramRun& ProgramRun::UseFiles(FileSystem& files) {
+  files_ = &files;
+  return *this;
+}
+
 ProgramRun& ProgramRun::Run() {
   FakeClock clock(start_);
   FakeDisplay display;
   RecordingSpeaker speaker(tones_);
   RecordingPrinter printer(printed_, printer_failures_);
   ScriptKeyboard keyboard(script_, clock, display, shots_, tones_, printed_, waits_);
-  InstallDevices({&display, &keyboard, &printer, &speaker, &clock});
+  InstallDevices({&display, &keyboard, &printer, &speaker, &clock, files_});
   SetDataFolder(folder_);
   try {
     RunKeldora();
@@ -232,6 +238,7 @@ ProgramRun& ProgramRun::Run() {
   SetFailureHandler(nullptr);
   InstallDevices({nullptr, nullptr, nullptr, nullptr, nullptr});
   SetDataFolder(".");
+  RecordStopSignal(0);
   return *this;
 }
 

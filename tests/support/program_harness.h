@@ -90,6 +90,8 @@ class ProgramRun {
   // The next `times` printer sends fail with `number` (times < 0: every send from now on).
   ProgramRun& FailPrinter(int number, int times = -1);
   ProgramRun& StartAt(const LocalTime& time);
+  // Files are reached through `files` instead of the real file system.
+  ProgramRun& UseFiles(FileSystem& files);
 
   // Runs start-up and the menu until the program ends or the script runs out.
   ProgramRun& Run();
@@ -120,6 +122,7 @@ class ProgramRun {
   std::vector<ScriptItem> script_;
   std::vector<PrinterFailure> printer_failures_;
   LocalTime start_{2026, 12, 22, 9, 30, 0, 0};
+  FileSystem* files_ = nullptr;
   std::optional<int> exit_status_;
   std::vector<Shot> shots_;
   Shot final_;

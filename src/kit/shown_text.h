@@ -1,0 +1,16 @@
+// How much of a text file a screen reads. A screen shows at most 25 rows, so of a line it keeps
+// its first kShownLineLength characters (they wrap over 400 rows), and of a file its first
+// kShownFileLength bytes: what lies beyond is not shown, as if the file ended there. A document
+// therefore opens at once however large it is, in bounded memory. Printing reads files whole.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace keldora {
+
+inline constexpr std::size_t kShownLineLength = 32 * 1024;
+// Room for the viewer's 198 lines at their longest.
+inline constexpr std::uint64_t kShownFileLength = 8 * 1024 * 1024;
+
+}  // namespace keldora
