@@ -77,6 +77,12 @@ bool ActOnChoice() {
 
 }  // namespace
 
+DocumentList PropertyGuideDocuments() {
+  DocumentList documents;
+  for (const GuideDocument& entry : kGuideDocuments) documents.push_back(entry.document);
+  return documents;
+}
+
 void ShowPropertyGuide() {
   do {
     ShowIntroPage("Select1.TXT");

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "documents/document_viewer.h"
+
 namespace keldora {
 
 // Main-menu "B": the selection page and its five documents, continuation page and printing.
 void ShowPropertyGuide();
+// The guide's five documents, by their keys 1 to 5.
+DocumentList PropertyGuideDocuments();
 
 }  // namespace keldora

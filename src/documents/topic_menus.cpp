@@ -82,4 +82,10 @@ void ShowMachiningMenu() { RunTopicMenu(kMachiningMenu); }
 void ShowCorrosionMenu() { RunTopicMenu(kCorrosionMenu); }
 void ShowFormsMenu() { RunTopicMenu(kFormsMenu); }
 
+DocumentList JoiningDocuments() { return DocumentsOf(kJoiningMenu); }
+DocumentList SpecificationsDocuments() { return DocumentsOf(kSpecificationsMenu); }
+DocumentList MachiningDocuments() { return DocumentsOf(kMachiningMenu); }
+DocumentList CorrosionDocuments() { return DocumentsOf(kCorrosionMenu); }
+DocumentList FormsDocuments() { return DocumentsOf(kFormsMenu); }
+
 }  // namespace keldora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/document_viewer.h"
+
 namespace keldora {
 
 void ShowJoiningMenu();
@@ -7,5 +9,12 @@ void ShowSpecificationsMenu();
 void ShowMachiningMenu();
 void ShowCorrosionMenu();
 void ShowFormsMenu();
+
+// Each sub-menu's documents, in the order of its items.
+DocumentList JoiningDocuments();
+DocumentList SpecificationsDocuments();
+DocumentList MachiningDocuments();
+DocumentList CorrosionDocuments();
+DocumentList FormsDocuments();
 
 }  // namespace keldora

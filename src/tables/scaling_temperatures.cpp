@@ -20,6 +20,8 @@ constexpr const char* kPrintedRowPicture = "   \\        \\     #,###\xF8" "C   
 
 constexpr int kRightColumn = 46;
 
+constexpr TitledDocument kHighTemperatureDocument = {"HIGH TEMPERATURE PROPERTIES", "HIGHTEMP.TXT"};
+
 // Mild steel heads the table for comparison; it lives in the row no alloy uses.
 void WriteReferenceRow() {
   AlloyRow& reference = AlloyAt(0);
@@ -79,7 +81,9 @@ void PrintScalingTemperatures() {
 void RunScalingTemperatures() {
   ShowScalingTemperatures();
   if (MenuChoice == "P") PrintScalingTemperatures();
-  ShowTitledDocument({"HIGH TEMPERATURE PROPERTIES", "HIGHTEMP.TXT"});
+  ShowTitledDocument(kHighTemperatureDocument);
 }
+
+DocumentList HighTemperatureDocuments() { return {kHighTemperatureDocument}; }
 
 }  // namespace keldora
