@@ -18,7 +18,9 @@ constexpr int kFindPromptWidth = 17;
 // The document's own lines, without the two closing slots.
 int DocumentLineCount(const Pager& pager) { return pager.last - 2; }
 
-bool Holds(const Pager& pager, int line) { return pager.find.query.Matches(pager.lines->Slot(line)); }
+bool Holds(const Pager& pager, const LineQuery& query, int line) {
+  return query.Matches(pager.lines->Slot(line));
+}
 
 // Finds go on from the line the last find placed, so that one near the end, which shows
 // below the top of the last full page, is not found again and again.
@@ -29,27 +31,28 @@ struct Found {
   bool wrapped;
 };
 
-std::optional<Found> SearchForward(const Pager& pager) {
+std::optional<Found> SearchForward(const Pager& pager, const LineQuery& query) {
   const int count = DocumentLineCount(pager);
   const int from = FindStart(pager);
   for (int line = from + 1; line <= count; ++line)
-    if (Holds(pager, line)) return Found{line, false};
+    if (Holds(pager, query, line)) return Found{line, false};
   for (int line = 1; line <= std::min(from, count); ++line)
-    if (Holds(pager, line)) return Found{line, true};
+    if (Holds(pager, query, line)) return Found{line, true};
   return std::nullopt;
 }
 
-std::optional<Found> SearchBackward(const Pager& pager) {
+std::optional<Found> SearchBackward(const Pager& pager, const LineQuery& query) {
   const int count = DocumentLineCount(pager);
   const int from = FindStart(pager);
   for (int line = std::min(from - 1, count); line >= 1; --line)
-    if (Holds(pager, line)) return Found{line, false};
+    if (Holds(pager, query, line)) return Found{line, false};
   for (int line = count; line >= std::max(from, 1); --line)
-    if (Holds(pager, line)) return Found{line, true};
+    if (Holds(pager, query, line)) return Found{line, true};
   return std::nullopt;
 }
 
-// Nothing found leaves the page as it is; a find that went round the end says so.
+// Nothing found leaves the page, its marks and the words as they were; a find that went
+// round the end says so.
 void GoTo(Pager& pager, const std::optional<Found>& found) {
   if (!found) {
     PlayEndCue();
@@ -93,12 +96,13 @@ void AskAndFindNext(Pager& pager) {
   if (!words) return;
   const LineQuery query(*words);
   if (query.Empty()) return;
-  pager.find.query = query;
-  GoTo(pager, SearchForward(pager));
+  const std::optional<Found> found = SearchForward(pager, query);
+  if (found) pager.find.query = query;
+  GoTo(pager, found);
 }
 
-void FindNext(Pager& pager) { GoTo(pager, SearchForward(pager)); }
-void FindPrevious(Pager& pager) { GoTo(pager, SearchBackward(pager)); }
+void FindNext(Pager& pager) { GoTo(pager, SearchForward(pager, pager.find.query)); }
+void FindPrevious(Pager& pager) { GoTo(pager, SearchBackward(pager, pager.find.query)); }
 
 void ForgetFindIfMoved(Pager& pager) {
   if (pager.top != pager.find.page_top || pager.bottom != pager.find.page_bottom) pager.find.found = 0;

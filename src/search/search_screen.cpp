@@ -70,11 +70,12 @@ std::size_t ShownFrom(std::string_view line, const std::vector<TextSpan>& marks)
 void DrawResultLine(std::string_view slot, const LineQuery& query) {
   const std::string_view line = slot.substr(std::min<std::size_t>(1, slot.size()));
   const std::vector<TextSpan> marks = query.Marks(line);
-  const std::size_t from = ShownFrom(line, marks);
+  const std::string printable = Printable(line);
+  const std::size_t from = ShownFrom(printable, marks);
   std::vector<TextSpan> shifted;
   for (const TextSpan& mark : marks)
     if (mark.end > from) shifted.push_back({std::max(mark.begin, from) - from, mark.end - from});
-  WriteMarkedText(Fitted(Printable(line.substr(from)), kLineWidth), shifted);
+  WriteMarkedText(Fitted(std::string_view(printable).substr(from), kLineWidth), shifted);
 }
 
 void DrawResultRow(int row, const LibraryIndex& index, const LineQuery& query, const ResultList& list,
