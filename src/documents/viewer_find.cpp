@@ -1,6 +1,8 @@
 #include "documents/viewer_find.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "console/screen.h"
 #include "documents/document_lines.h"
@@ -12,8 +14,10 @@ namespace keldora {
 namespace {
 
 constexpr int kFullPageSlots = 22;
-constexpr const char* kFindPrompt = " Find the words: ";
-constexpr int kFindPromptWidth = 17;
+constexpr std::string_view kFindPrompt = " Find the words: ";
+// The words are typed on row 25 after the prompt, up to the last column.
+constexpr TextField kFindField = {25, static_cast<int>(kFindPrompt.size()) + 1,
+                                  80 - static_cast<int>(kFindPrompt.size())};
 
 // The document's own lines, without the two closing slots.
 int DocumentLineCount(const Pager& pager) { return pager.last - 2; }
@@ -90,8 +94,7 @@ void AskAndFindNext(Pager& pager) {
   SetCursorVisible(false);
   SetColors(0, 7);
   WriteCharacters(kFindPrompt);
-  const std::optional<std::string> words =
-      EditTextField({25, kFindPromptWidth + 1, 80 - kFindPromptWidth}, "");
+  const std::optional<std::string> words = EditTextField(kFindField, "");
   DrawViewerKeyLine();
   if (!words) return;
   const LineQuery query(*words);
