@@ -83,17 +83,17 @@ bool ActOnChoice() {
 
 }  // namespace
 
+DocumentList PropertyGuideDocuments() {
+  DocumentList documents;
+  for (const GuideDocument& entry : kGuideDocuments) documents.push_back(entry.document);
+  return documents;
+}
+
 void ShowPropertyGuide() {
   do {
     ShowIntroPage(kSelectionPage);
     AskForChoice();
   } while (ActOnChoice());
-}
-
-std::vector<TitledDocument> PropertyGuideDocuments() {
-  std::vector<TitledDocument> documents;
-  for (const GuideDocument& entry : kGuideDocuments) documents.push_back(entry.document);
-  return documents;
 }
 
 std::vector<std::string_view> PropertyGuidePages() {

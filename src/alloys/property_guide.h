@@ -9,9 +9,8 @@ namespace keldora {
 
 // Main-menu "B": the selection page and its five documents, continuation page and printing.
 void ShowPropertyGuide();
-
-// The guide's five documents, by their number keys.
-std::vector<TitledDocument> PropertyGuideDocuments();
+// The guide's five documents, by their keys 1 to 5.
+DocumentList PropertyGuideDocuments();
 // The pages it shows or prints whole, each under the name it opens it by.
 std::vector<std::string_view> PropertyGuidePages();
 

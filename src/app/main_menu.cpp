@@ -111,9 +111,9 @@ void DrawBottomLine() {
   PrintText(" ]");
 }
 
-// Keeps the clock current until a key not below "A" comes.
+// Keeps the clock current until a key not below "A", or the search key, comes.
 void AwaitLetter() {
-  while (MenuChoice < "A") {
+  while (MenuChoice < "A" && MenuChoice != std::string(1, kSearchKey)) {
     MoveCursor(2, 70);
     SetCursorVisible(false);
     PrintText(TimeOfDayText());

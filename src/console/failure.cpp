@@ -10,6 +10,7 @@ FailureHandler g_handler = nullptr;
 }  // namespace
 
 void SetFailureHandler(FailureHandler handler) { g_handler = handler; }
+FailureHandler InstalledFailureHandler() { return g_handler; }
 
 void RaiseFailure(int number) {
   if (g_handler == nullptr) throw ProgramEnd{1, 0};

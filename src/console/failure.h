@@ -33,6 +33,8 @@ using FailureHandler = void (*)(int number);
 // Installs the handler for every later failure; nullptr restores the default, which ends
 // the program with status 1.
 void SetFailureHandler(FailureHandler handler);
+// The handler in place, nullptr for the default.
+FailureHandler InstalledFailureHandler();
 
 // Reports a failure. Returns only when the handler chose to continue.
 void RaiseFailure(int number);

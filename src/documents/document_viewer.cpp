@@ -1,9 +1,11 @@
 #include "documents/document_viewer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/screen.h"
 #include "documents/document_lines.h"
+#include "documents/marked_text.h"
 #include "documents/viewer_keys.h"
 #include "kit/screen_kit.h"
 
@@ -20,18 +22,27 @@ void DrawFixedRows() {
   PrintText(ScreenTitle);
   MoveCursor(2, 1);
   PrintText(std::string(80, '\xCD'));
-  MoveCursor(25, 1);
-  SetColors(0, 7);
-  PrintText(" Use Up/Down Arrows, PgUp, PgDn, Home and End keys - P to print, ENTER for Menu ");
-  SetColors(7, 1);
+  DrawViewerKeyLine();
   SetTextWindow(kWindowTop, kWindowBottom);
+}
+
+// Every slot starts in column 1, where writing it with marks lays it out as PrintText does.
+void DrawSlot(const std::string& slot, const Pager& pager) {
+  if (ShowsFindMarks(pager)) {
+    WriteMarkedText(slot, pager.find.query.Marks(slot));
+  } else {
+    PrintText(slot);
+  }
 }
 
 // The last slot goes without a line end, so that a full page does not scroll.
 void DrawPage(const DocumentLines& lines, const Pager& pager) {
   ClearTextWindow();
-  for (int slot = pager.top; slot < pager.bottom; ++slot) PrintLine(lines.Slot(slot));
-  PrintText(lines.Slot(pager.bottom));
+  for (int slot = pager.top; slot < pager.bottom; ++slot) {
+    DrawSlot(lines.Slot(slot), pager);
+    LineEnd();
+  }
+  DrawSlot(lines.Slot(pager.bottom), pager);
 }
 
 }  // namespace
@@ -41,15 +52,23 @@ void ShowTitledDocument(const TitledDocument& document) {
   ShowDocument(document.file_name);
 }
 
-void ShowDocument(std::string_view file_name) {
+void ShowDocument(std::string_view file_name) { ShowDocument(file_name, ViewerStart{}); }
+
+void ShowDocument(std::string_view file_name, const ViewerStart& start) {
   ClearScreen();
   DrawFixedRows();
   const DocumentLines lines(file_name);
-  Pager pager{file_name, lines.Last()};
+  Pager pager;
+  pager.file_name = file_name;
+  pager.last = lines.Last();
+  pager.lines = &lines;
+  pager.find.query = LineQuery(start.words);
+  if (start.line > 1 || !pager.find.query.Empty()) ShowFoundLine(pager, std::max(start.line, 1));
   while (!pager.leaving) {
     DrawPage(lines, pager);
-    ReadMenuKey();
-    ActOnViewerKey(ViewerKeyCode(MenuChoice), pager);
+    const std::string typed = ReadMenuKey();
+    ActOnViewerKey(ViewerKeyCode(MenuChoice, typed), pager);
+    ForgetFindIfMoved(pager);
   }
   ResetTextWindow();
   ClearScreen();

@@ -21,19 +21,21 @@ const MenuDocument kMenuDocuments[] = {
     {'S', {"FOREIGN EQUIVALENTS", "SPCalien.TXT"}},
 };
 
+const MenuDocument* Find(char letter) {
+  const auto found = std::find_if(std::begin(kMenuDocuments), std::end(kMenuDocuments),
+                                  [letter](const MenuDocument& entry) { return entry.letter == letter; });
+  return found == std::end(kMenuDocuments) ? nullptr : found;
+}
+
 }  // namespace
 
 void ShowMenuDocument(char letter) {
-  const auto found = std::find_if(std::begin(kMenuDocuments), std::end(kMenuDocuments),
-                                  [letter](const MenuDocument& entry) { return entry.letter == letter; });
-  if (found == std::end(kMenuDocuments)) return;
-  ShowTitledDocument(found->document);
+  if (const MenuDocument* entry = Find(letter)) ShowTitledDocument(entry->document);
 }
 
-std::vector<TitledDocument> MainMenuDocuments() {
-  std::vector<TitledDocument> documents;
-  for (const MenuDocument& entry : kMenuDocuments) documents.push_back(entry.document);
-  return documents;
+DocumentList MenuDocumentsOf(char letter) {
+  const MenuDocument* entry = Find(letter);
+  return entry == nullptr ? DocumentList{} : DocumentList{entry->document};
 }
 
 }  // namespace keldora

@@ -51,4 +51,10 @@ void RunTopicMenu(const TopicMenu& menu) {
   }
 }
 
+DocumentList DocumentsOf(const TopicMenu& menu) {
+  DocumentList documents;
+  for (const TopicItem& item : menu.items) documents.push_back(item.document);
+  return documents;
+}
+
 }  // namespace keldora

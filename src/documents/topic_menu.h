@@ -25,5 +25,7 @@ struct TopicMenu {
 
 // Shows the menu and the documents chosen from it until "Q" or ENTER.
 void RunTopicMenu(const TopicMenu& menu);
+// The menu's documents in the order of its items.
+DocumentList DocumentsOf(const TopicMenu& menu);
 
 }  // namespace keldora

@@ -107,12 +107,10 @@ void ShowMachiningMenu() { RunTopicMenu(kMachiningMenu); }
 void ShowCorrosionMenu() { RunTopicMenu(kCorrosionMenu); }
 void ShowFormsMenu() { RunTopicMenu(kFormsMenu); }
 
-std::vector<TitledDocument> TopicMenuDocuments() {
-  std::vector<TitledDocument> documents;
-  for (const TopicMenu* menu :
-       {&kJoiningMenu, &kSpecificationsMenu, &kMachiningMenu, &kCorrosionMenu, &kFormsMenu})
-    for (const TopicItem& item : menu->items) documents.push_back(item.document);
-  return documents;
-}
+DocumentList JoiningDocuments() { return DocumentsOf(kJoiningMenu); }
+DocumentList SpecificationsDocuments() { return DocumentsOf(kSpecificationsMenu); }
+DocumentList MachiningDocuments() { return DocumentsOf(kMachiningMenu); }
+DocumentList CorrosionDocuments() { return DocumentsOf(kCorrosionMenu); }
+DocumentList FormsDocuments() { return DocumentsOf(kFormsMenu); }
 
 }  // namespace keldora

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "documents/document_viewer.h"
 
 namespace keldora {
@@ -12,7 +10,11 @@ void ShowMachiningMenu();
 void ShowCorrosionMenu();
 void ShowFormsMenu();
 
-// Every item's document, menu by menu in the order above, items in letter order.
-std::vector<TitledDocument> TopicMenuDocuments();
+// Each sub-menu's documents, in the order of its items.
+DocumentList JoiningDocuments();
+DocumentList SpecificationsDocuments();
+DocumentList MachiningDocuments();
+DocumentList CorrosionDocuments();
+DocumentList FormsDocuments();
 
 }  // namespace keldora

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "console/keyboard.h"
+#include "console/screen.h"
 #include "documents/document_printing.h"
 #include "kit/screen_kit.h"
 
@@ -92,6 +93,9 @@ const KeyBinding kKeyTable[] = {
     {'P' + kOrdinaryKeyOffset, Print},
     {kEnter + kOrdinaryKeyOffset, Leave},
     {kEscape + kOrdinaryKeyOffset, Leave},
+    {'/' + kOrdinaryKeyOffset, AskAndFindNext},
+    {'n' + kOrdinaryKeyOffset, FindNext},
+    {'N' + kOrdinaryKeyOffset, FindPrevious},
 };
 
 }  // namespace
@@ -100,6 +104,17 @@ int ViewerKeyCode(const std::string& key_text) {
   if (key_text.empty()) return kOrdinaryKeyOffset;
   const int last = static_cast<unsigned char>(key_text.back());
   return key_text.size() > 1 ? last : last + kOrdinaryKeyOffset;
+}
+
+int ViewerKeyCode(const std::string& key_text, const std::string& typed) {
+  return typed == "n" ? 'n' + kOrdinaryKeyOffset : ViewerKeyCode(key_text);
+}
+
+void DrawViewerKeyLine() {
+  MoveCursor(25, 1);
+  SetColors(0, 7);
+  PrintText(" Use Up/Down Arrows, PgUp, PgDn, Home and End keys - P to print, ENTER for Menu ");
+  SetColors(7, 1);
 }
 
 void ActOnViewerKey(int code, Pager& pager) {

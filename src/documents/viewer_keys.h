@@ -4,7 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "documents/viewer_find.h"
+
 namespace keldora {
+
+class DocumentLines;
 
 // The page shows slots top to bottom of a table whose last slot is `last`.
 struct Pager {
@@ -13,11 +17,19 @@ struct Pager {
   int top = 1;
   int bottom = 21;
   bool leaving = false;
+  const DocumentLines* lines = nullptr;  // what finds look through
+  ViewerFind find;
 };
 
 // The code the key table is keyed on: an extended key's scan code, or an ordinary key's
-// character code plus 300 (so that "P" is not taken for the Down arrow's 80).
+// character code plus 300 (so that "P" is not taken for the Down arrow's 80). `typed` is
+// the key as it came, before upper-casing: only "n" keeps its case, so that it finds the
+// next line and "N" the previous one.
 int ViewerKeyCode(const std::string& key_text);
+int ViewerKeyCode(const std::string& key_text, const std::string& typed);
+
+// Row 25: the keys the viewer takes, in black on white.
+void DrawViewerKeyLine();
 
 // Acts on the code by the key table; codes not in it change nothing.
 void ActOnViewerKey(int code, Pager& pager);

@@ -135,12 +135,13 @@ void DrawTitledBox(int left, int right, int top, int bottom, const std::string& 
   SetColors(7, 1);
 }
 
-void ReadMenuKey() {
+std::string ReadMenuKey() {
   SetCursorVisible(false);
   MenuChoice.clear();
-  MenuChoice = WaitForAnyKey();
-  MenuChoice = UpperCase(MenuChoice);
+  const std::string typed = WaitForAnyKey();
+  MenuChoice = UpperCase(typed);
   SetCursorVisible(true);
+  return typed;
 }
 
 void WaitForSpaceBar() {

@@ -31,7 +31,8 @@ void DrawBox(int left, int right, int top, int bottom);
 // leaves colours 7 on 1.
 void DrawTitledBox(int left, int right, int top, int bottom, const std::string& title);
 // Waits for one key with the cursor hidden; sets MenuChoice upper-cased; shows the cursor.
-void ReadMenuKey();
+// Returns the key as typed, for the few screens where its case matters.
+std::string ReadMenuKey();
 // Row-25 prompt, any key, row 25 blanked; leaves 7 on 1, cursor shown past row 25's end.
 void WaitForSpaceBar();
 // The same prompt on row 22, left standing; cursor at (22, 1); 7 on 1.

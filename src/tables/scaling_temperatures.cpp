@@ -82,4 +82,6 @@ void RunScalingTemperatures() {
   ShowTitledDocument(kHighTemperatureDocument);
 }
 
+DocumentList HighTemperatureDocuments() { return {kHighTemperatureDocument}; }
+
 }  // namespace keldora

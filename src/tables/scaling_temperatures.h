@@ -8,6 +8,8 @@ void ShowScalingTemperatures();
 void PrintScalingTemperatures();
 // Main-menu "G": the table, its printout on "P", then the high-temperature document.
 void RunScalingTemperatures();
+// The one document "G" shows.
+DocumentList HighTemperatureDocuments();
 
 // The document shown after the table.
 inline constexpr TitledDocument kHighTemperatureDocument = {"HIGH TEMPERATURE PROPERTIES", "HIGHTEMP.TXT"};

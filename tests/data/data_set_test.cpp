@@ -39,9 +39,7 @@ std::vector<std::string> Pages() {
 // high-temperature step open, spelled as they spell it, taken from their own tables.
 std::vector<std::string> NamedFiles() {
   std::vector<std::string> names;
-  for (const auto& documents : {MainMenuDocuments(), TopicMenuDocuments(), PropertyGuideDocuments(),
-                                std::vector<TitledDocument>{kHighTemperatureDocument}})
-    for (const TitledDocument& document : documents) names.emplace_back(document.file_name);
+  for (const TitledDocument& document : LibraryDocuments()) names.emplace_back(document.file_name);
   for (const std::string& page : Pages()) names.push_back(page);
   return names;
 }

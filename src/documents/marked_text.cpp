@@ -1,0 +1,24 @@
+#include "documents/marked_text.h"
+
+#include <algorithm>
+
+#include "console/screen.h"
+
+namespace keldora {
+
+void WriteMarkedText(std::string_view text, const std::vector<TextSpan>& marks) {
+  const int foreground = Console().foreground;
+  std::size_t at = 0;
+  for (const TextSpan& mark : marks) {
+    const std::size_t begin = std::min(mark.begin, text.size());
+    const std::size_t end = std::min(mark.end, text.size());
+    WriteCharacters(text.substr(at, begin - std::min(at, begin)));
+    SetColors(15);
+    WriteCharacters(text.substr(begin, end - begin));
+    SetColors(foreground);
+    at = std::max(at, end);
+  }
+  if (at < text.size()) WriteCharacters(text.substr(at));
+}
+
+}  // namespace keldora

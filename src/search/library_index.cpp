@@ -1,0 +1,95 @@
+#include "search/library_index.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "console/files.h"
+#include "console/stop_signal.h"
+#include "documents/document_lines.h"
+#include "search/quiet_failures.h"
+
+namespace keldora {
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) { return FoldCase(a) == FoldCase(b); }
+
+bool SameDocument(const TitledDocument& a, const TitledDocument& b) {
+  return std::string_view(a.title) == b.title && std::string_view(a.file_name) == b.file_name;
+}
+
+}  // namespace
+
+LibraryIndex::LibraryIndex(const DocumentList& documents) : listed_(documents) {
+  for (const TitledDocument& document : documents) {
+    const bool seen = std::any_of(documents_.begin(), documents_.end(), [&document](const Entry& entry) {
+      return SameName(entry.document.file_name, document.file_name);
+    });
+    if (!seen) documents_.push_back(Entry{document, std::nullopt, false, {}, {}});
+  }
+}
+
+bool LibraryIndex::Covers(const DocumentList& documents) const {
+  return std::equal(listed_.begin(), listed_.end(), documents.begin(), documents.end(), SameDocument);
+}
+
+std::optional<LibraryIndex::FileStamp> LibraryIndex::StampOf(const char* file_name) {
+  FileStamp stamp{FindFile(file_name)};
+  struct stat status {};
+  if (stamp.path.empty() || ::stat(stamp.path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    return std::nullopt;
+  stamp.device = status.st_dev;
+  stamp.inode = status.st_ino;
+  stamp.size = status.st_size;
+  stamp.seconds = status.st_mtim.tv_sec;
+  stamp.nanoseconds = status.st_mtim.tv_nsec;
+  return stamp;
+}
+
+// The lines are read by the viewer's own reader, so that the search sees what the viewer
+// will show, no more.
+void LibraryIndex::Refresh(Entry& entry) {
+  std::optional<FileStamp> stamp = StampOf(entry.document.file_name);
+  if (entry.readable && stamp && stamp == entry.stamp) return;
+  entry = Entry{entry.document, stamp, false, {}, {}};
+  if (!stamp) return;
+  EndIfStopSignalled();
+  QuietFailures quiet;
+  const DocumentLines lines(entry.document.file_name);
+  if (quiet.Failed()) return;
+  const int count = lines.Last() - 2;
+  entry.slots.reserve(static_cast<std::size_t>(count));
+  entry.folded.reserve(static_cast<std::size_t>(count));
+  for (int slot = 1; slot <= count; ++slot) {
+    const std::string_view text = std::string_view(lines.Slot(slot)).substr(0, kMatchedLineLength);
+    entry.slots.emplace_back(text);
+    entry.folded.push_back(FoldCase(text));
+  }
+  entry.readable = true;
+}
+
+SearchOutcome LibraryIndex::Search(const LineQuery& query) {
+  SearchOutcome outcome;
+  for (std::size_t index = 0; index < documents_.size(); ++index) {
+    Entry& entry = documents_[index];
+    Refresh(entry);
+    if (!entry.readable) {
+      ++outcome.unread;
+      continue;
+    }
+    const std::size_t before = outcome.hits.size();
+    for (std::size_t line = 0; line < entry.folded.size(); ++line)
+      if (query.MatchesFolded(entry.folded[line])) outcome.hits.push_back({index, static_cast<int>(line) + 1});
+    if (outcome.hits.size() > before) ++outcome.documents_with_hits;
+  }
+  return outcome;
+}
+
+std::string_view LibraryIndex::Line(const SearchHit& hit) const {
+  const std::vector<std::string>& slots = documents_[hit.document].slots;
+  const auto index = static_cast<std::size_t>(hit.line - 1);
+  return index < slots.size() ? std::string_view(slots[index]) : std::string_view();
+}
+
+}  // namespace keldora

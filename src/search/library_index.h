@@ -1,0 +1,70 @@
+// The library's documents as the viewer shows them, kept in memory between searches so
+// that a search touches the disk only to see that each file is still there and unchanged.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "documents/document_viewer.h"
+#include "documents/line_match.h"
+
+namespace keldora {
+
+// One matching line: the document's place in the library and the line's number from 1.
+struct SearchHit {
+  std::size_t document;
+  int line;
+  friend bool operator==(const SearchHit&, const SearchHit&) = default;
+};
+
+struct SearchOutcome {
+  std::vector<SearchHit> hits;  // in library order, then line order
+  int documents_with_hits = 0;
+  int unread = 0;  // documents missing or failing to read, left out of the search
+};
+
+class LibraryIndex {
+ public:
+  // Each file once, under the title it first comes with.
+  explicit LibraryIndex(const DocumentList& documents);
+
+  // Reads what is new or changed (a file that is gone or cannot be read is counted, never
+  // reported as a failure), then finds the lines that hold every word of the query.
+  SearchOutcome Search(const LineQuery& query);
+
+  const TitledDocument& Document(std::size_t index) const { return documents_[index].document; }
+  // The hit's line as the viewer's slot holds it (a blank in front), cut where matching
+  // stops looking.
+  std::string_view Line(const SearchHit& hit) const;
+  // Whether the index was made for this list.
+  bool Covers(const DocumentList& documents) const;
+
+ private:
+  // A file that keeps its path, identity, size and time of change is taken as unchanged.
+  struct FileStamp {
+    std::filesystem::path path;
+    std::uint64_t device = 0, inode = 0;
+    std::int64_t size = 0, seconds = 0, nanoseconds = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+  };
+  struct Entry {
+    TitledDocument document;
+    std::optional<FileStamp> stamp;  // the file as it was when its lines were read
+    bool readable = false;
+    std::vector<std::string> slots;   // the document's lines, each behind a blank
+    std::vector<std::string> folded;  // the same passed through FoldCase
+  };
+
+  static std::optional<FileStamp> StampOf(const char* file_name);
+  static void Refresh(Entry& entry);
+
+  DocumentList listed_;
+  std::vector<Entry> documents_;
+};
+
+}  // namespace keldora

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/letter_table.h"
+#include "support/program_harness.h"
+
+namespace keldora::testing {
+namespace {
+
+std::string Padded(std::string text, std::size_t width = 80) {
+  text.resize(width, ' ');
+  return text;
+}
+
+std::vector<std::string> Filler(int count) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) lines.push_back("filler line " + std::to_string(i));
+  return lines;
+}
+
+// Every document the menus open, each with ten lines that match nothing the tests look for;
+// the tests then write the few that matter.
+class Library {
+ public:
+  Library() {
+    for (const TitledDocument& document : LibraryDocuments()) folder_.WriteLines(document.file_name, Filler(10));
+  }
+  const TempFolder& folder() const { return folder_; }
+  void Write(const std::string& name, const std::vector<std::string>& lines) const { folder_.WriteLines(name, lines); }
+  void Remove(const std::string& name) const { std::filesystem::remove(folder_.path() / name); }
+
+ private:
+  TempFolder folder_;
+};
+
+std::string Number(int line) {
+  std::string number = std::to_string(line);
+  return std::string(4 - number.size(), ' ') + number;
+}
+
+// A result row: the frame, the title cut to 23 places, the line number in four, the line.
+std::string ResultRow(const std::string& title, int line, const std::string& text) {
+  return "\xBA " + Padded(title, 23) + " " + Number(line) + "  " + Padded(text, 46) + " \xBA";
+}
+
+const std::string kEmptyRow = "\xBA" + std::string(78, ' ') + "\xBA";
+
+// 'B' where a row's cell is bright white, '.' elsewhere, over the columns of the line.
+std::string BrightCells(const Shot& shot, int row, int from = 33, int to = 78) {
+  std::string cells;
+  for (int column = from; column <= to; ++column) cells += shot.Foreground(row, column) == 15 ? 'B' : '.';
+  return cells;
+}
+
+// The cells BrightCells gives when the words stand at these (start, length) places.
+std::string MarkedAt(std::vector<std::pair<std::size_t, std::size_t>> words, std::size_t width = 46) {
+  std::string cells(width, '.');
+  for (const auto& [start, length] : words) cells.replace(start, length, length, 'B');
+  return cells;
+}
+
+
+const char* const kPittingTitle = "RESISTANCE TO PITTING AND CREVICE CORROSION";
+
+// Matches in three documents, listed in the order of the menu letters, each document once
+// (the pitting document is offered by the guide and by the corrosion menu); a document that
+// is gone is counted and the search goes on.
+TEST(LibrarySearch, ListsMatchingLinesInMenuOrderAndCountsWhatCouldNotBeRead) {
+  Library library;
+  library.Write("PITTING.TXT", {"Pitting starts where the passive film breaks."});
+  library.Write("ECONOMIC.TXT", {"Costs", "", "  Passivation after welding", "", "PASSIVATING in nitric ACID, passive"});
+  std::vector<std::string> cryogenics = Filler(40);
+  cryogenics[38] = "Impact values passive at -196 C";
+  library.Write("CRYOGEN.TXT", cryogenics);
+  // Gone, a folder by the name, a link to nothing, and a file whose reading fails.
+  library.Remove("WELDING.TXT");
+  library.Remove("SoftSold.txt");
+  std::filesystem::create_directory(library.folder().path() / "SoftSold.txt");
+  library.Remove("Brazing.txt");
+  std::filesystem::create_symlink("nowhere.txt", library.folder().path() / "Brazing.txt");
+  library.Remove("Silver.txt");
+  std::filesystem::create_symlink("/proc/self/mem", library.folder().path() / "Silver.txt");
+  ProgramRun run(library.folder().path());
+  run.Snap().Keys("/").Snap().Line("PASSIV").Snap().Key(kEscapeKey).Snap().Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+
+  const Shot& asking = run.ShotAt(1);
+  EXPECT_EQ(asking.Text(2, 17, 50), Padded("                SEARCH THE LIBRARY", 50)) << asking.Dump();
+  EXPECT_EQ(asking.Foreground(2, 33), 15);
+  EXPECT_EQ(asking.Text(2, 4, 10), "12-22-2026");
+  EXPECT_EQ(asking.Text(5, 3, 16), " Words to find: ");
+  for (const int column : {3, 18, 19, 78}) {
+    EXPECT_EQ(asking.Foreground(5, column), 0) << column;
+    EXPECT_EQ(asking.Background(5, column), 7) << column;
+  }
+  EXPECT_TRUE(asking.image.cursor_visible);
+  EXPECT_EQ(asking.image.cursor_row, 5);
+  EXPECT_EQ(asking.image.cursor_column, 19);
+
+  const Shot& results = run.ShotAt(2);
+  EXPECT_EQ(results.Text(5, 19, 6), "PASSIV") << results.Dump();
+  EXPECT_EQ(results.Row(7), Padded("\xBA 4 lines in 3 documents; 4 documents could not be read", 79) + "\xBA");
+  EXPECT_EQ(results.Row(8), "\xC7" + std::string(78, '\xC4') + "\xB6");
+  EXPECT_EQ(results.Row(9), ResultRow(kPittingTitle, 1, "Pitting starts where the passive film breaks."));
+  EXPECT_EQ(results.Row(10), ResultRow("ECONOMIC CONSIDERATIONS", 3, "Passivation after welding"));
+  EXPECT_EQ(results.Row(11), ResultRow("ECONOMIC CONSIDERATIONS", 5, "PASSIVATING in nitric ACID, passive"));
+  EXPECT_EQ(results.Row(12), ResultRow("CRYOGENICS", 39, "Impact values passive at -196 C"));
+  EXPECT_EQ(results.Row(13), kEmptyRow);
+  // The words in bright white, on the bar (black on white, first row) as on the other rows.
+  EXPECT_EQ(BrightCells(results, 9), MarkedAt({{25, 6}}));
+  EXPECT_EQ(BrightCells(results, 10), MarkedAt({{0, 6}}));
+  EXPECT_EQ(BrightCells(results, 11), MarkedAt({{0, 6}, {28, 6}}));
+  EXPECT_EQ(BrightCells(results, 12), MarkedAt({{14, 6}}));
+  EXPECT_EQ(results.Background(9, 2), 7);
+  EXPECT_EQ(results.Foreground(9, 3), 0);
+  EXPECT_EQ(results.Background(9, 79), 7);
+  EXPECT_EQ(results.Background(9, 60), 7);
+  EXPECT_EQ(results.Background(9, 1), 1);
+  EXPECT_EQ(results.Background(10, 40), 1);
+  EXPECT_EQ(results.Foreground(10, 3), 7);
+  EXPECT_EQ(results.Row(25), " Up/Down, PgUp, PgDn, Home, End - ENTER to read, / to search again, ESC for Menu");
+  EXPECT_EQ(results.Background(25, 1), 7);
+  EXPECT_TRUE(run.TonesBetween(1, 2).empty());
+
+  EXPECT_EQ(run.ShotAt(3).image.cells, run.ShotAt(0).image.cells) << run.ShotAt(3).Dump();
+}
+
+// Every typed word must be on the line, in any order and any case; a word matches inside
+// a longer one.
+TEST(LibrarySearch, EveryWordOnTheLineInAnyOrder) {
+  Library library;
+  library.Write("ECONOMIC.TXT", {"nitric acid passivation", "passivation only", "ACID and NITRIC", "acidic nitrate"});
+  const struct {
+    const char* words;
+    std::vector<int> lines;
+  } cases[] = {
+      {"acid nitric", {1, 3}},
+      {"  PASSIV   acid ", {1}},
+      {"nitr acid", {1, 3, 4}},
+      {"acid acid", {1, 3, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    ProgramRun run(library.folder().path());
+    run.Keys("/").Line(c.words).Snap().Key(kEscapeKey).Keys("q").Run();
+    const Shot& shot = run.ShotAt(0);
+    for (std::size_t i = 0; i < c.lines.size(); ++i)
+      EXPECT_EQ(shot.Text(9 + static_cast<int>(i), 27, 4), Number(c.lines[i])) << shot.Dump();
+    EXPECT_EQ(shot.Text(9 + static_cast<int>(c.lines.size()), 27, 4), "    ");
+  }
+}
+
+// ENTER opens the line in the viewer at the top of the page, or on the last full page near
+// the end, with the words marked, and "n" there goes on from that line; leaving the viewer
+// comes back to the list as it was.
+TEST(LibrarySearch, EnterOpensTheLineInTheViewerAndComesBackToTheSameBar) {
+  Library library;
+  std::vector<std::string> economic = Filler(60);
+  economic[29] = "Line thirty: the passive layer";
+  economic[57] = "Line fifty-eight, PASSIVE near the end";
+  library.Write("ECONOMIC.TXT", economic);
+  ProgramRun run(library.folder().path());
+  run.Keys("/").Line("passive").Snap().Key(kEnterKey).Snap().Keys("n").Snap().Key(kEnterKey).Snap();
+  run.Key(kDownKey).Snap().Key(kEnterKey).Snap().Key(kEscapeKey).Snap().Key(kEscapeKey).Snap().Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+
+  const Shot& first = run.ShotAt(1);
+  EXPECT_EQ(first.Row(1), Padded(std::string(27, ' ') + "ECONOMIC CONSIDERATIONS")) << first.Dump();
+  EXPECT_EQ(first.Row(3), Padded(" Line thirty: the passive layer"));
+  EXPECT_EQ(first.Row(23), Padded(" filler line 50"));
+  EXPECT_EQ(BrightCells(first, 3, 1, 40), MarkedAt({{18, 7}}, 40));
+  EXPECT_EQ(BrightCells(first, 4, 1, 40), std::string(40, '.'));
+
+  // Line 58 of 60: the last full page, slots 41 to 62.
+  for (const std::size_t shot : {2, 5}) {
+    SCOPED_TRACE("shot " + std::to_string(shot));
+    const Shot& near_end = run.ShotAt(shot);
+    EXPECT_EQ(near_end.Row(3), Padded(" filler line 41")) << near_end.Dump();
+    EXPECT_EQ(near_end.Row(20), Padded(" Line fifty-eight, PASSIVE near the end"));
+    EXPECT_EQ(near_end.Row(24), Padded(" End of document"));
+    EXPECT_EQ(BrightCells(near_end, 20, 1, 40), MarkedAt({{19, 7}}, 40));
+  }
+  EXPECT_TRUE(run.TonesBetween(1, 2).empty());
+
+  EXPECT_EQ(run.ShotAt(3).image.cells, run.ShotAt(0).image.cells) << run.ShotAt(3).Dump();
+  EXPECT_EQ(run.ShotAt(6).image.cells, run.ShotAt(4).image.cells) << run.ShotAt(6).Dump();
+  EXPECT_EQ(run.ShotAt(6).Background(10, 40), 7);  // the bar on the second result
+  EXPECT_EQ(run.ShotAt(7).Text(2, 38, 7), "Keldora");
+}
+
+// The bar's keys, with the cues at the ends as in the viewer; the rows follow the bar.
+TEST(LibrarySearch, BarMovesWithTheCursorKeysAndSoundsAtTheEnds) {
+  Library library;
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 40; ++i) lines.push_back("match " + std::to_string(i));
+  library.Write("ECONOMIC.TXT", lines);
+  enum class Cue { kNone, kTop, kEnd };
+  const struct {
+    std::string key;
+    int bar;        // the line under the bar
+    int first_row;  // the line on row 9
+    Cue cue;
+  } steps[] = {
+      {kUpKey, 1, 1, Cue::kTop},      {kHomeKey, 1, 1, Cue::kTop},   {kPageUpKey, 1, 1, Cue::kTop},
+      {kDownKey, 2, 1, Cue::kNone},   {kPageDownKey, 17, 3, Cue::kNone}, {kPageDownKey, 32, 18, Cue::kNone},
+      {kEndKey, 40, 26, Cue::kNone},  {kDownKey, 40, 26, Cue::kEnd}, {kPageDownKey, 40, 26, Cue::kEnd},
+      {kEndKey, 40, 26, Cue::kEnd},   {kPageUpKey, 25, 25, Cue::kNone}, {kUpKey, 24, 24, Cue::kNone},
+      {kHomeKey, 1, 1, Cue::kNone},   {"x", 1, 1, Cue::kNone},       {kLeftKey, 1, 1, Cue::kNone},
+  };
+  ProgramRun run(library.folder().path());
+  run.Keys("/").Line("match").Snap();
+  for (const auto& step : steps) run.Key(step.key).Snap();
+  run.Key(kEscapeKey).Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  EXPECT_EQ(run.ShotAt(0).Text(7, 3, 22), "40 lines in 1 document");
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i + 1));
+    const Shot& shot = run.ShotAt(i + 1);
+    const int bar_row = 9 + steps[i].bar - steps[i].first_row;
+    EXPECT_EQ(shot.Text(9, 27, 4), Number(steps[i].first_row)) << shot.Dump();
+    for (int row = 9; row <= 23; ++row) EXPECT_EQ(shot.Background(row, 40), row == bar_row ? 7 : 1) << row;
+    const std::vector<Tone> cue = steps[i].cue == Cue::kTop   ? TopCueTones()
+                                  : steps[i].cue == Cue::kEnd ? EndCueTones()
+                                                              : std::vector<Tone>{};
+    EXPECT_EQ(run.TonesBetween(i, i + 1), cue);
+  }
+}
+
+// Nothing found: the falling cue, "Nothing found", and the words left for editing; "/" on
+// the results starts again with an empty field; ENTER with no words goes back to the menu.
+TEST(LibrarySearch, NothingFoundKeepsTheWordsForEditing) {
+  Library library;
+  library.Write("ECONOMIC.TXT", {"chromium oxide"});
+  ProgramRun run(library.folder().path());
+  run.Snap().Keys("/").Line("chromium zinc").Snap();
+  for (int i = 0; i < 4; ++i) run.Key(kBackspaceKey);
+  run.Line("").Snap().Keys("/").Snap().Line("").Snap().Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  const Shot& nothing = run.ShotAt(1);
+  EXPECT_EQ(nothing.Text(7, 3, 20), Padded("Nothing found", 20)) << nothing.Dump();
+  EXPECT_EQ(nothing.Text(5, 19, 20), Padded("chromium zinc", 20));
+  EXPECT_EQ(nothing.image.cursor_column, 32);
+  EXPECT_EQ(run.TonesBetween(0, 1), EndCueTones());
+  const Shot& found = run.ShotAt(2);
+  EXPECT_EQ(found.Text(7, 3, 20), Padded("1 line in 1 document", 20)) << found.Dump();
+  EXPECT_EQ(found.Text(5, 19, 20), Padded("chromium", 20));
+  const Shot& again = run.ShotAt(3);
+  EXPECT_EQ(again.Text(5, 19, 20), std::string(20, ' ')) << again.Dump();
+  EXPECT_EQ(again.Text(7, 3, 20), std::string(20, ' '));
+  EXPECT_EQ(again.Text(9, 3, 20), std::string(20, ' '));
+  EXPECT_EQ(run.ShotAt(4).image.cells, run.ShotAt(0).image.cells) << run.ShotAt(4).Dump();
+}
+
+// Binary bytes, a line far longer than a row and a query past the line editor's limit:
+// the rows stay in their cells and the words typed beyond the limit are dropped.
+TEST(LibrarySearch, BinaryBytesLongLinesAndLongQueriesStayInBounds) {
+  Library library;
+  std::string binary = "\x01\x07\t\x0B\x0C\x1E oxide\x1C\x1D\x1F\xFE end";
+  const std::string long_line = std::string(3000, 'x') + " oxide far along";
+  library.folder().Write("ECONOMIC.TXT", binary + "\r\n" + long_line + "\r\n" + "oxide" + std::string(300, 'y') + "\r\n");
+  ProgramRun run(library.folder().path());
+  run.Keys("/").Line("oxide").Snap().Key(kEscapeKey).Keys("/").Line(std::string(300, 'y')).Snap();
+  run.Key(kEscapeKey).Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  const Shot& shot = run.ShotAt(0);
+  // The long line's match lies beyond what a page of the viewer could show of it.
+  EXPECT_EQ(shot.Text(7, 3, 23), Padded("2 lines in 1 document", 23)) << shot.Dump();
+  EXPECT_EQ(shot.Row(9), ResultRow("ECONOMIC CONSIDERATIONS", 1, "oxide   \xFE end"));
+  EXPECT_EQ(shot.Row(10), ResultRow("ECONOMIC CONSIDERATIONS", 3, "oxide" + std::string(41, 'y')));
+  EXPECT_EQ(shot.Row(11), kEmptyRow);
+  EXPECT_TRUE(run.TonesBetween(0, 1).empty());
+  // 255 of the 300 typed letters: the line of 300 still holds them.
+  const Shot& limit = run.ShotAt(1);
+  EXPECT_EQ(limit.Text(7, 3, 20), "1 line in 1 document") << limit.Dump();
+  EXPECT_EQ(limit.Text(5, 19, 59), std::string(59, 'y'));
+  EXPECT_EQ(limit.Text(9, 27, 4), "   3");
+}
+
+}  // namespace
+}  // namespace keldora::testing
