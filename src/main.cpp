@@ -1,4 +1,4 @@
+#include "app/command_line.h"
 #include "console/terminal_session.h"
-#include "app/startup.h"
 
-int main() { return keldora::RunOnTerminal(keldora::RunKeldora); }
+int main(int argc, char* argv[]) { return keldora::RunCommandLine({argv + 1, argv + argc}, keldora::RunOnTerminal); }

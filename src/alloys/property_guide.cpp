@@ -27,14 +27,18 @@ const GuideDocument kGuideDocuments[] = {
     {'5', {"SPECIAL APPLICATIONS", "SPECAPPL.TXT"}},
 };
 
+constexpr const char* kSelectionPage = "Select1.TXT";
+constexpr const char* kPrintedSelectionPage = "SELECT1.TXT";  // the same file, spelled otherwise
+constexpr const char* kContinuationPage = "Select2.TXT";
+
 void ShowContinuationPage() {
-  ShowIntroPage("Select2.TXT");
+  ShowIntroPage(kContinuationPage);
   AskPrintOrContinue();
-  if (MenuChoice == "P") PrintDocument("Select2.TXT");
+  if (MenuChoice == "P") PrintDocument(kContinuationPage);
 }
 
 // The printed selection page keeps whatever title the last document left.
-void PrintSelectionPage() { PrintDocument("SELECT1.TXT"); }
+void PrintSelectionPage() { PrintDocument(kPrintedSelectionPage); }
 
 struct GuideAction {
   int code;
@@ -79,9 +83,15 @@ bool ActOnChoice() {
 
 void ShowPropertyGuide() {
   do {
-    ShowIntroPage("Select1.TXT");
+    ShowIntroPage(kSelectionPage);
     AskForChoice();
   } while (ActOnChoice());
+}
+
+std::vector<std::string_view> PropertyGuideFiles() {
+  std::vector<std::string_view> files = {kSelectionPage, kPrintedSelectionPage, kContinuationPage};
+  for (const GuideDocument& entry : kGuideDocuments) files.push_back(entry.document.file_name);
+  return files;
 }
 
 }  // namespace keldora

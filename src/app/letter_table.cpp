@@ -20,11 +20,13 @@
 namespace keldora {
 namespace {
 
+constexpr const char* kIntroductionPages[] = {"Intro2.TXT", "Intro3.TXT"};
+
 void ShowIntroduction() {
-  ShowIntroPage("Intro2.TXT");
-  WaitForSpaceBar();
-  ShowIntroPage("Intro3.TXT");
-  WaitForSpaceBar();
+  for (const char* page : kIntroductionPages) {
+    ShowIntroPage(page);
+    WaitForSpaceBar();
+  }
 }
 
 [[noreturn]] void Quit() {
@@ -72,6 +74,10 @@ void ActOnLetter(const std::string& key) {
     return;
   }
   found->action();
+}
+
+std::vector<std::string_view> IntroductionFiles() {
+  return {std::begin(kIntroductionPages), std::end(kIntroductionPages)};
 }
 
 }  // namespace keldora

@@ -26,6 +26,7 @@ constexpr int kFailBadRecordNumber = 63;
 
 std::filesystem::path g_folder = ".";
 OpenFile g_file;
+std::string g_last_name;
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
@@ -80,6 +81,7 @@ std::filesystem::path FindFile(std::string_view name) {
 
 void OpenTextFile(std::string_view name) {
   CloseFile();
+  g_last_name = name;
   const std::filesystem::path path = FindFile(name);
   std::error_code error;
   if (path.empty() || std::filesystem::is_directory(path, error)) {
@@ -125,6 +127,7 @@ std::string ReadTextLine() {
 
 void OpenRecordFile(std::string_view name, std::size_t /*record_length*/) {
   CloseFile();
+  g_last_name = name;
   std::filesystem::path path = FindFile(name);
   int descriptor = -1;
   if (path.empty()) {
@@ -165,6 +168,8 @@ Record ReadRecord(int number) {
   }
   return record;
 }
+
+const std::string& LastFileName() { return g_last_name; }
 
 void CloseFile() {
   if (g_file.text != nullptr) std::fclose(g_file.text);

@@ -37,4 +37,8 @@ Record ReadRecord(int number);
 
 void CloseFile();
 
+// The name last handed to OpenTextFile or OpenRecordFile, as it was spelled there: the file a
+// file failure is about.
+const std::string& LastFileName();
+
 }  // namespace keldora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace keldora {
 
@@ -20,5 +21,7 @@ void ShowTitledDocument(const TitledDocument& document);
 // The main menu's document letters (D, I, K, L, N, O, S): sets ScreenTitle and shows the
 // letter's document.
 void ShowMenuDocument(char letter);
+// The files of those letters, in the order of the letters.
+std::vector<std::string_view> MenuDocumentFiles();
 
 }  // namespace keldora

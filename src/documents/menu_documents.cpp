@@ -30,4 +30,10 @@ void ShowMenuDocument(char letter) {
   ShowTitledDocument(found->document);
 }
 
+std::vector<std::string_view> MenuDocumentFiles() {
+  std::vector<std::string_view> files;
+  for (const MenuDocument& entry : kMenuDocuments) files.push_back(entry.document.file_name);
+  return files;
+}
+
 }  // namespace keldora

@@ -82,4 +82,11 @@ void ShowMachiningMenu() { RunTopicMenu(kMachiningMenu); }
 void ShowCorrosionMenu() { RunTopicMenu(kCorrosionMenu); }
 void ShowFormsMenu() { RunTopicMenu(kFormsMenu); }
 
+std::vector<std::string_view> TopicMenuFiles() {
+  std::vector<std::string_view> files;
+  for (const TopicMenu* menu : {&kJoiningMenu, &kSpecificationsMenu, &kMachiningMenu, &kCorrosionMenu, &kFormsMenu})
+    for (const TopicItem& item : menu->items) files.push_back(item.document.file_name);
+  return files;
+}
+
 }  // namespace keldora

@@ -39,6 +39,8 @@ void ShowRow(int index) {
   LineEnd();
 }
 
+const TitledDocument kHighTemperatureDocument = {"HIGH TEMPERATURE PROPERTIES", "HIGHTEMP.TXT"};
+
 }  // namespace
 
 void ShowScalingTemperatures() {
@@ -79,7 +81,9 @@ void PrintScalingTemperatures() {
 void RunScalingTemperatures() {
   ShowScalingTemperatures();
   if (MenuChoice == "P") PrintScalingTemperatures();
-  ShowTitledDocument({"HIGH TEMPERATURE PROPERTIES", "HIGHTEMP.TXT"});
+  ShowTitledDocument(kHighTemperatureDocument);
 }
+
+std::string_view HighTemperatureFile() { return kHighTemperatureDocument.file_name; }
 
 }  // namespace keldora

@@ -7,6 +7,7 @@
 
 #include "app/startup.h"
 #include "console/cp437.h"
+#include "console/exit_notes.h"
 #include "console/failure.h"
 #include "console/files.h"
 #include "console/screen.h"
@@ -221,6 +222,7 @@ ProgramRun& ProgramRun::Run() {
   ScriptKeyboard keyboard(script_, clock, display, shots_, tones_, printed_, waits_);
   InstallDevices({&display, &keyboard, &printer, &speaker, &clock});
   SetDataFolder(folder_);
+  TakeExitNotes();
   try {
     RunKeldora();
   } catch (const ProgramEnd& end) {
@@ -228,6 +230,7 @@ ProgramRun& ProgramRun::Run() {
   } catch (const ScriptEnded&) {
   }
   final_ = Shot{Console().image, tones_.size(), printed_.size()};
+  exit_notes_ = TakeExitNotes();
   CloseFile();
   SetFailureHandler(nullptr);
   InstallDevices({nullptr, nullptr, nullptr, nullptr, nullptr});
