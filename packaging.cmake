@@ -19,15 +19,16 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Libraries are found by dpkg-shlibdeps; what the program opens by name is declared here.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "reference guide on stainless steels for the terminal
- Keldora is a full-screen, menu-driven reference on stainless steels for an
- 80x25 text terminal. It shows some fifty reference documents in a pager
- (welding, soldering and brazing, ASTM and AMS specifications, machining,
- corrosion, heat treating, forms and finishes), the typical properties,
- composition and welding filler of 27 AISI alloys on a data sheet, tables
- comparing the alloys (nominal composition, scaling temperature, categories),
- weight tables and calculators for plate, rod, wire, sheet and pipe, and
- prints any of them to a file, a printer, a print command or PDF files.")
+# The summary is the Description's first line, this the text below it.
+set(CPACK_PACKAGE_DESCRIPTION
+  "Keldora is a full-screen, menu-driven reference on stainless steels for an
+80x25 text terminal. It shows some fifty reference documents in a pager
+(welding, soldering and brazing, ASTM and AMS specifications, machining,
+corrosion, heat treating, forms and finishes), the typical properties,
+composition and welding filler metal of 27 AISI alloys on a data sheet,
+tables comparing the alloys (nominal composition, scaling temperature,
+categories), weight tables and calculators for plate, rod, wire, sheet and
+pipe, and prints any of them to a file, a printer, a print command or PDF
+files.")
 
 include(CPack)

@@ -1,4 +1,8 @@
+#include <cstddef>
+
 #include "app/command_line.h"
 #include "console/terminal_session.h"
 
-int main(int argc, char* argv[]) { return keldora::RunCommandLine({argv + 1, argv + argc}, keldora::RunOnTerminal); }
+int main(int argc, char* argv[]) {
+  return keldora::RunCommandLine({argv, static_cast<std::size_t>(argc)}, keldora::RunOnTerminal);
+}

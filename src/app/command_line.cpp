@@ -54,7 +54,8 @@ int RunOnData(TerminalRunner run_on_terminal) {
 
 }  // namespace
 
-int RunCommandLine(std::span<char* const> arguments, TerminalRunner run_on_terminal) {
+int RunCommandLine(std::span<char* const> argv, TerminalRunner run_on_terminal) {
+  const std::span<char* const> arguments = argv.empty() ? argv : argv.subspan(1);  // after the name
   if (arguments.empty()) return RunOnData(run_on_terminal);
   const std::string_view first = arguments[0];
   const auto option = std::find_if(std::begin(kOptions), std::end(kOptions),

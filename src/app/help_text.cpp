@@ -55,7 +55,7 @@ Environment
 Data folder
   The documents and the alloy file YOVADATA are read from one folder, the
   first of:
-    1. KELDORA_DATA, when it is set; it must name an existing folder;
+    1. KELDORA_DATA, when it is set and not empty; it must name a folder;
     2. the current folder, when it holds YOVADATA or any of the documents;
     3. the installed data folder, )";
 
