@@ -88,8 +88,9 @@ Files
 
 Exit status
   0 after Q; 1 when a failure ends the program (a line on standard error names
-  it, the file and the folder) or when no data folder is found; 2 for a wrong
-  argument. A signal that ends keldora ends it as that signal.
+  it, the file and the folder), when no data folder is found or when there is
+  no terminal; 2 for a wrong argument. A signal that ends keldora ends it as
+  that signal.
 
 See keldora(1).
 )";
