@@ -1,4 +1,8 @@
-#include "console/terminal_session.h"
-#include "app/startup.h"
+#include <cstddef>
 
-int main() { return keldora::RunOnTerminal(keldora::RunKeldora); }
+#include "app/command_line.h"
+#include "console/terminal_session.h"
+
+int main(int argc, char* argv[]) {
+  return keldora::RunCommandLine({argv, static_cast<std::size_t>(argc)}, keldora::RunOnTerminal);
+}

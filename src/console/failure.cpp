@@ -17,9 +17,9 @@ void RaiseFailure(int number) {
   g_handler(number);
 }
 
-void EndProgram() {
+void EndProgram(int status) {
   CloseFile();
-  throw ProgramEnd{0, 0};
+  throw ProgramEnd{status, 0};
 }
 
 }  // namespace keldora

@@ -39,7 +39,8 @@ FailureHandler InstalledFailureHandler();
 // Reports a failure. Returns only when the handler chose to continue.
 void RaiseFailure(int number);
 
-// Closes the open file and ends the program with status 0; the screen keeps what it shows.
-[[noreturn]] void EndProgram();
+// Closes the open file and ends the program with the status, 0 for a normal end; the screen
+// keeps what it shows.
+[[noreturn]] void EndProgram(int status = 0);
 
 }  // namespace keldora

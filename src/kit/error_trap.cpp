@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "console/exit_notes.h"
 #include "console/failure.h"
 #include "console/picture.h"
 #include "console/screen.h"
+#include "kit/failure_note.h"
 #include "kit/screen_kit.h"
 
 namespace keldora {
@@ -75,20 +77,27 @@ void ShowMessage(const TrapMessage& message, int number) {
   }
 }
 
+// A failure that ends the program is one, for the shell too, and says what it was once the
+// terminal is back.
+[[noreturn]] void EndWithFailure(int number) {
+  AddExitNote(FailureNote(number));
+  EndProgram(1);
+}
+
 }  // namespace
 
 void ErrorTrap(int number) {
   // A failure while the message itself is shown cannot be reported on screen.
-  if (g_in_trap) throw ProgramEnd{1, 0};
+  if (g_in_trap) EndWithFailure(number);
   g_in_trap = true;
   struct Leave {
     ~Leave() { g_in_trap = false; }
   } leave;
   const TrapMessage& message = MessageFor(number);
   ShowMessage(message, number);
-  if (message.then == Then::kEndAtOnce) EndProgram();
+  if (message.then == Then::kEndAtOnce) EndWithFailure(number);
   WaitForKeyRow22();
-  if (message.then == Then::kEndAfterKey) EndProgram();
+  if (message.then == Then::kEndAfterKey) EndWithFailure(number);
 }
 
 }  // namespace keldora

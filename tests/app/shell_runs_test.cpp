@@ -55,7 +55,9 @@ TEST(ErrorTrap, MissingIntroductionEndsAfterAKey) {
   ProgramRun run(folder.path());
   run.Keys("A").Snap().Keys(" ").Snap().Run();
   ASSERT_TRUE(run.Ended());
-  EXPECT_EQ(run.ExitStatus(), 0);
+  EXPECT_EQ(run.ExitStatus(), 1);
+  EXPECT_EQ(run.ExitNotes(),
+            std::vector<std::string>{"Intro2.TXT: file not found in " + folder.path().string()});
   EXPECT_EQ(run.Shots().size(), 1u);  // nothing is asked after the key
   const Shot& shot = run.ShotAt(0);
   EXPECT_EQ(shot.Row(10).substr(0, 48), "   Your computer informs me that it lost a file.") << shot.Dump();
@@ -73,6 +75,9 @@ TEST(ErrorTrap, EmptyIntroductionIsAnUnexpectedFailure) {
   ProgramRun run(folder.path());
   run.Keys("A").Snap().Keys(" ").Run();
   ASSERT_TRUE(run.Ended());
+  EXPECT_EQ(run.ExitStatus(), 1);
+  EXPECT_EQ(run.ExitNotes(),
+            std::vector<std::string>{"Intro2.TXT: unexpected end of file in " + folder.path().string()});
   EXPECT_TRUE(run.Shots().empty());  // ends at once, no wait
   const Shot& shot = run.Final();
   EXPECT_EQ(shot.Row(10).substr(0, 48), "   A mysterious bug has crept into this program.") << shot.Dump();

@@ -36,19 +36,19 @@ TEST(FileFaults, EachFaultEndsInItsMessage) {
     int row;
     std::string text;
   } cases[] = {
-      {"a document read fails", [](FaultyFileSystem& f) { f.FailRead("ECONOMIC.TXT", EIO); }, "d", 0,
+      {"a document read fails", [](FaultyFileSystem& f) { f.FailRead("ECONOMIC.TXT", EIO); }, "d", 1,
        14, kErrorCode57},
       {"a document vanishes after it was opened",
-       [](FaultyFileSystem& f) { f.FailRead("ECONOMIC.TXT", ESTALE); }, "d", 0, 10, kLostFile},
+       [](FaultyFileSystem& f) { f.FailRead("ECONOMIC.TXT", ESTALE); }, "d", 1, 10, kLostFile},
       {"a window resize breaks a read off",
        [](FaultyFileSystem& f) { f.InterruptRead("ECONOMIC.TXT", SIGWINCH); }, "d", -1, 3, " Line 1"},
       {"Ctrl-C while a document is read",
        [](FaultyFileSystem& f) { f.InterruptRead("ECONOMIC.TXT", SIGINT); }, "d", 128 + SIGINT, 10, ""},
       {"the alloy file vanishes while it loads",
-       [](FaultyFileSystem& f) { f.FailRead("YOVADATA", ESTALE, 5); }, "", 0, 10, kLostFile},
+       [](FaultyFileSystem& f) { f.FailRead("YOVADATA", ESTALE, 5); }, "", 1, 10, kLostFile},
       {"SIGTERM while the alloy file loads",
        [](FaultyFileSystem& f) { f.InterruptRead("YOVADATA", SIGTERM, 3); }, "", 128 + SIGTERM, 10, ""},
-      {"a failed alloy read", [](FaultyFileSystem& f) { f.FailRead("YOVADATA", EIO, 2); }, "", 0, 14,
+      {"a failed alloy read", [](FaultyFileSystem& f) { f.FailRead("YOVADATA", EIO, 2); }, "", 1, 14,
        kErrorCode57},
   };
   for (const auto& c : cases) {
@@ -102,8 +102,10 @@ TEST(FileFaults, OnlyRegularFilesAreRead) {
     if (std::string(c.file) != "ECONOMIC.TXT") folder.WriteLines("ECONOMIC.TXT", {"Line 1"});
     ProgramRun run(folder.path());
     run.Keys(c.keys).Snap().Keys(" ").Run();
-    EXPECT_EQ(run.ExitStatus(), 0);
+    EXPECT_EQ(run.ExitStatus(), 1);
     EXPECT_EQ(run.ShotAt(0).Text(10, 1, 80), Padded(kLostFile)) << run.ShotAt(0).Dump();
+    ASSERT_EQ(run.ExitNotes().size(), 1u);
+    EXPECT_TRUE(run.ExitNotes()[0].starts_with(std::string(c.file) + ": is ")) << run.ExitNotes()[0];
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "nowhere"));
   }
 }

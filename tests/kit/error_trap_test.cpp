@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <utility>
+
 #include "console/console_fixture.h"
+#include "console/exit_notes.h"
 #include "kit/error_trap.h"
 
 namespace keldora::testing {
@@ -72,7 +76,7 @@ TEST_F(ErrorTrapTest, LostFileEndsAfterTheKey) {
     ErrorTrap(53);
     ADD_FAILURE() << "the program went on";
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(end.status, 1);
   }
   EXPECT_EQ(keys_.keys.size(), 1u);
   EXPECT_EQ(ColumnOne(), std::string(25, ' '));  // the whole screen was cleared
@@ -91,14 +95,36 @@ TEST_F(ErrorTrapTest, OtherFailuresNameTheirNumberAndEndAtOnce) {
       ErrorTrap(number);
       ADD_FAILURE() << "the program went on";
     } catch (const ProgramEnd& end) {
-      EXPECT_EQ(end.status, 0);
+      EXPECT_EQ(end.status, 1);
     }
+    EXPECT_EQ(TakeExitNotes().size(), 1u);
     EXPECT_EQ(keys_.keys.size(), 1u);  // no wait
     EXPECT_EQ(ColumnOne(), std::string(25, ' '));
     ExpectMessage(10, {"   A mysterious bug has crept into this program.", "",
                        "   Please contact the diskette supplier.", "",
                        "   and report error code  " + std::to_string(number) + " "});
     EXPECT_EQ(CursorRow(), 15);
+  }
+}
+
+// The line for standard error names the failure, and for the failure of a file the file and
+// the folder it was looked for in.
+TEST_F(ErrorTrapTest, EndingFailuresLeaveALineNamingThem) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path();
+  SetDataFolder(folder);
+  OpenTextFile("NO-SUCH-FILE.TXT");
+  const std::pair<int, std::string> cases[] = {
+      {53, "NO-SUCH-FILE.TXT: file not found in " + folder.string()},
+      {62, "unexpected end of file (error code 62)"},  // not what the failed open raised
+      {6, "overflow (error code 6)"},
+      {24, "printer not ready (error code 24)"},
+      {99, "error code 99"},
+  };
+  for (const auto& [number, note] : cases) {
+    TakeExitNotes();
+    keys_.keys = {" "};
+    EXPECT_THROW(ErrorTrap(number), ProgramEnd);
+    EXPECT_EQ(TakeExitNotes(), std::vector<std::string>{note}) << number;
   }
 }
 

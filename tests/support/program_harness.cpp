@@ -7,6 +7,7 @@
 
 #include "app/startup.h"
 #include "console/cp437.h"
+#include "console/exit_notes.h"
 #include "console/failure.h"
 #include "console/files.h"
 #include "console/screen.h"
@@ -227,6 +228,7 @@ ProgramRun& ProgramRun::Run() {
   ScriptKeyboard keyboard(script_, clock, display, shots_, tones_, printed_, waits_);
   InstallDevices({&display, &keyboard, &printer, &speaker, &clock, files_});
   SetDataFolder(folder_);
+  TakeExitNotes();
   try {
     RunKeldora();
   } catch (const ProgramEnd& end) {
@@ -234,6 +236,7 @@ ProgramRun& ProgramRun::Run() {
   } catch (const ScriptEnded&) {
   }
   final_ = Shot{Console().image, tones_.size(), printed_.size()};
+  exit_notes_ = TakeExitNotes();
   CloseFile();
   SetFailureHandler(nullptr);
   InstallDevices({nullptr, nullptr, nullptr, nullptr, nullptr});

@@ -107,6 +107,8 @@ class ProgramRun {
   std::vector<Tone> TonesBetween(std::size_t from_shot, std::optional<std::size_t> to_shot) const;
   // How often the program waited for a key.
   int Waits() const { return waits_; }
+  // The lines the run left for standard error (without "keldora: ").
+  const std::vector<std::string>& ExitNotes() const { return exit_notes_; }
 
   struct ScriptItem {
     enum Kind { kKey, kSnap, kIdle } kind;
@@ -129,6 +131,7 @@ class ProgramRun {
   std::string printed_;
   std::vector<Tone> tones_;
   int waits_ = 0;
+  std::vector<std::string> exit_notes_;
 };
 
 }  // namespace keldora::testing

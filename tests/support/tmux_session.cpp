@@ -45,7 +45,7 @@ bool TmuxAvailable() { return std::system("command -v tmux >/dev/null 2>&1") == 
 TmuxSession::TmuxSession(const std::filesystem::path& folder, const std::string& command,
                          const std::vector<std::string>& environment, const std::string& locale)
     : socket_("keldora-test-" + std::to_string(::getpid()) + "-" + std::to_string(++g_sessions)) {
-  std::string assignments = "LANG=" + locale + " LC_ALL=" + locale;
+  std::string assignments = "LANG=" + locale + " LC_ALL=" + locale + " KELDORA_DATA=" + Quote(folder.string());
   for (const std::string& assignment : environment) assignments += " " + assignment;
   const std::string inner = "cd " + Quote(folder.string()) + " && exec env " + assignments + " " + command;
   // tmux-256color describes the modified function and cursor keys tmux sends.

@@ -13,7 +13,8 @@ bool TmuxAvailable();
 class TmuxSession {
  public:
   // Starts `command` (run by /bin/sh) in `folder`, in a UTF-8 locale unless `locale` says
-  // otherwise, with the environment assignments given.
+  // otherwise, with `folder` as the data folder (KELDORA_DATA; "KELDORA_DATA=" among the
+  // assignments unsets it) and the environment assignments given.
   TmuxSession(const std::filesystem::path& folder, const std::string& command,
               const std::vector<std::string>& environment = {}, const std::string& locale = "C.UTF-8");
   ~TmuxSession();

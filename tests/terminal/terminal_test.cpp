@@ -236,7 +236,7 @@ TEST_F(RealTerminal, MonochromeTerminalShowsOnlyThePromptsReversed) {
 }
 
 TEST(NoTerminal, SaysSoAndExitsWithStatus1) {
-  const std::string command = std::string(KELDORA_BINARY) + " </dev/null 2>&1";
+  const std::string command = "KELDORA_DATA=" + RunFolder().string() + " " + KELDORA_BINARY + " </dev/null 2>&1";
   std::FILE* pipe = ::popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   char line[256] = {};

@@ -1,0 +1,68 @@
+#include "app/data_folder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <system_error>
+
+#include "app/program_files.h"
+#include "console/files.h"
+
+namespace keldora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Absolute and without a trailing separator, as messages show it.
+fs::path Absolute(const fs::path& folder) {
+  std::error_code error;
+  fs::path absolute = fs::absolute(folder, error).lexically_normal();
+  if (error) return folder;
+  if (!absolute.has_filename() && absolute.has_relative_path()) absolute = absolute.parent_path();
+  return absolute;
+}
+
+// Looked up as the program will look its files up: by name, without regard to case.
+bool HoldsProgramFiles(const fs::path& folder) {
+  const fs::path previous = DataFolder();
+  SetDataFolder(folder);
+  const auto files = ProgramFiles();
+  const bool holds = std::any_of(files.begin(), files.end(),
+                                 [](std::string_view name) { return !FindFile(name).empty(); });
+  SetDataFolder(previous);
+  return holds;
+}
+
+DataFolderChoice FromVariable(const std::string& value) {
+  const fs::path folder = Absolute(value);
+  std::error_code error;
+  if (fs::is_directory(folder, error)) return {folder, {}};
+  const std::string named = "KELDORA_DATA=" + value + ": ";
+  if (error && error != std::errc::no_such_file_or_directory) return {{}, named + error.message()};
+  return {{}, named + (fs::exists(folder, error) ? "not a folder" : "no such folder")};
+}
+
+}  // namespace
+
+DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places) {
+  if (places.variable && !places.variable->empty()) return FromVariable(*places.variable);
+  const fs::path current = Absolute(places.current);
+  if (HoldsProgramFiles(current)) return {current, {}};
+  const fs::path installed = Absolute(places.installed);
+  std::error_code error;
+  if (fs::is_directory(installed, error)) return {installed, {}};
+  return {{},
+          "no data found: " + current.string() + " holds neither YOVADATA nor any of the documents, there is no folder " +
+              installed.string() + ", and KELDORA_DATA is not set (see keldora --help)"};
+}
+
+DataFolderPlaces DataFolderPlacesOfThisRun() {
+  DataFolderPlaces places;
+  if (const char* variable = std::getenv("KELDORA_DATA")) places.variable = variable;
+  std::error_code error;
+  places.current = fs::current_path(error);
+  if (error) places.current = ".";
+  places.installed = KELDORA_INSTALLED_DATA;
+  return places;
+}
+
+}  // namespace keldora

@@ -1,0 +1,144 @@
+// The real binary as the shell sees it: its arguments, its help, what it writes on standard
+// error and the status it ends with.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "support/program_harness.h"
+#include "support/tmux_session.h"
+
+namespace keldora::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the binary without a terminal in `folder`, KELDORA_DATA unset unless `environment`
+// sets it; `arguments` and `environment` are shell words (redirections in `arguments` win).
+Outcome RunKeldora(const fs::path& folder, const std::string& arguments, const std::string& environment = "") {
+  const TempFolder capture;
+  const fs::path out = capture.path() / "out", err = capture.path() / "err";
+  const std::string command = "cd '" + folder.string() + "' && env -u KELDORA_DATA " + environment + " " +
+                              KELDORA_BINARY + " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null " +
+                              arguments;
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+}
+
+TEST(CommandLine, OptionsAndWrongArguments) {
+  const TempFolder folder;  // no data: none is needed to answer an option
+  const struct {
+    std::string arguments;
+    int status;
+    std::string out;  // the beginning of standard output
+    std::string err;
+  } cases[] = {
+      {"--version", 0, "keldora 1.00\n", ""},
+      {"--help", 0, "Usage: keldora [--help | --version]\n", ""},
+      {"-h", 2, "", "keldora: unknown option '-h'; try 'keldora --help'\n"},
+      {"--versions", 2, "", "keldora: unknown option '--versions'; try 'keldora --help'\n"},
+      {"ECONOMIC.TXT", 2, "", "keldora: unexpected argument 'ECONOMIC.TXT'; try 'keldora --help'\n"},
+      {"--help --version", 2, "", "keldora: unexpected argument '--version'; try 'keldora --help'\n"},
+      {"--version >/dev/full", 1, "", "keldora: cannot write to standard output: No space left on device\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = RunKeldora(folder.path(), c.arguments);
+    EXPECT_EQ(outcome.status, c.status) << c.arguments;
+    EXPECT_EQ(outcome.out.substr(0, c.out.size()), c.out) << c.arguments;
+    if (c.out.empty()) {
+      EXPECT_EQ(outcome.out, "") << c.arguments;
+    }
+    EXPECT_EQ(outcome.err, c.err) << c.arguments;
+  }
+  EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+// Every name the pattern's groups capture in the text.
+std::set<std::string> Captured(const std::string& text, const std::regex& pattern) {
+  std::set<std::string> names;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+    for (std::size_t group = 1; group < it->size(); ++group)
+      if ((*it)[group].matched) names.insert((*it)[group]);
+  return names;
+}
+
+std::string Between(const std::string& text, const std::string& from, const std::string& to) {
+  const std::size_t begin = text.find(from);
+  if (begin == std::string::npos) return {};
+  return text.substr(begin, text.find(to, begin + from.size()) - begin);
+}
+
+// --help and the man page describe the same variables, and every variable the program's own
+// code reads is among them.
+TEST(CommandLine, HelpAndManPageDescribeEveryVariable) {
+  const TempFolder folder;
+  const std::string help = Between(RunKeldora(folder.path(), "--help").out, "\nEnvironment\n", "\n\n");
+  const std::string page = Between(ReadAll(fs::path(KELDORA_SOURCE_DIR) / "doc/keldora.1"), ".SH ENVIRONMENT", ".SH ");
+  const std::set<std::string> in_help = Captured(help, std::regex(R"(\n  ([A-Z][A-Z_]+)(?:, ([A-Z][A-Z_]+))?)"));
+  const std::set<std::string> in_page =
+      Captured(page, std::regex(R"(\n\.TP\n\.BR? ([A-Z][A-Z_]+)(?: ", " ([A-Z][A-Z_]+))?)"));
+  ASSERT_TRUE(in_help.count("KELDORA_DATA")) << help;
+  EXPECT_EQ(in_help, in_page);
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(KELDORA_SOURCE_DIR) / "src")) {
+    if (!entry.is_regular_file()) continue;
+    for (const std::string& name : Captured(ReadAll(entry.path()), std::regex(R"re(getenv\("([A-Z_]+)"\))re")))
+      EXPECT_EQ(in_help.count(name), 1u) << name << " is read in " << entry.path() << " but not described";
+  }
+}
+
+TEST(DataFolder, NoneFoundEndsBeforeTheScreenWithOneLine) {
+  if (fs::exists(KELDORA_INSTALLED_DATA)) GTEST_SKIP() << KELDORA_INSTALLED_DATA << " is installed here";
+  const TempFolder folder;
+  const Outcome none = RunKeldora(folder.path(), "");
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, "keldora: no data found: " + folder.path().string() +
+                          " holds neither YOVADATA nor any of the documents, there is no folder " +
+                          KELDORA_INSTALLED_DATA + ", and KELDORA_DATA is not set (see keldora --help)\n");
+  const Outcome missing = RunKeldora(folder.path(), "", "KELDORA_DATA=no-such-folder");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "keldora: KELDORA_DATA=no-such-folder: no such folder\n");
+  EXPECT_TRUE(fs::is_empty(folder.path())) << "no YOVADATA, no printer file";
+}
+
+// A document that went missing ends the program after the message: status 1 and, below the
+// restored terminal, the file and the folder it was looked for in.
+TEST(ErrorTrap, LostDocumentEndsWithStatus1AndALineOnStandardError) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  const TempFolder folder;
+  folder.CopyFromRunFolder("YOVADATA");  // the current folder has data, but not the document
+  const TempFolder capture;
+  const fs::path err = capture.path() / "err";
+  TmuxSession terminal(folder.path(),
+                       "sh -c '" + std::string(KELDORA_BINARY) + " 2>" + err.string() + "; echo status=$?; sleep 10'",
+                       {"KELDORA_DATA="});
+  ASSERT_TRUE(terminal.WaitFor("Release 1.00")) << terminal.Debug();
+  terminal.SendKeys({"d"});
+  ASSERT_TRUE(terminal.WaitFor("it lost a file")) << terminal.Debug();
+  terminal.SendKeys({"Space"});
+  ASSERT_TRUE(terminal.WaitFor("status=1")) << terminal.Debug();
+  EXPECT_TRUE(terminal.WaitFor("it lost a file", std::chrono::milliseconds(0))) << "the message stays";
+  EXPECT_EQ(ReadAll(err), "keldora: ECONOMIC.TXT: file not found in " + folder.path().string() + "\n");
+}
+
+}  // namespace
+}  // namespace keldora::testing

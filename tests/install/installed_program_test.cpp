@@ -1,0 +1,73 @@
+// The program installed by `cmake --install` into a prefix of its own, as a user meets it.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/program_harness.h"
+#include "support/tmux_session.h"
+
+namespace keldora::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kPrefix = KELDORA_TEST_PREFIX;
+
+// Every bundled document, as data/ spells it.
+std::vector<std::string> BundledDocuments() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(KELDORA_DATA_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "CMakeLists.txt" && name != "alloys.tsv") names.push_back(name);
+  }
+  return names;
+}
+
+TEST(InstalledProgram, HasItsFilesWhereTheSystemLooks) {
+  struct stat binary {};
+  ASSERT_EQ(::stat((kPrefix / "bin/keldora").c_str(), &binary), 0);
+  EXPECT_TRUE(binary.st_mode & S_IXOTH) << "runs for every user";
+  const fs::path data = kPrefix / "share/keldora";
+  EXPECT_EQ(fs::file_size(data / "YOVADATA"), 27u * 512u);
+  for (const std::string& name : BundledDocuments())
+    EXPECT_EQ(fs::file_size(data / name), fs::file_size(fs::path(KELDORA_DATA_DIR) / name)) << name;
+  EXPECT_TRUE(fs::is_regular_file(kPrefix / "share/man/man1/keldora.1"));
+  EXPECT_TRUE(fs::is_regular_file(kPrefix / "share/doc/keldora/README.md"));
+}
+
+// Started from a folder without data, it reads the installed folder and writes nothing where
+// it was started.
+TEST(InstalledProgram, StartedElsewhereListsTheAlloys) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  TempFolder elsewhere;
+  TmuxSession terminal(elsewhere.path(), (kPrefix / "bin/keldora").string(), {"KELDORA_DATA="});
+  ASSERT_TRUE(terminal.WaitFor("Release 1.00")) << terminal.Debug();
+  terminal.SendKeys({"j"});
+  ASSERT_TRUE(terminal.WaitFor("Select Alloy, or 0 to End")) << terminal.Debug();
+  const std::vector<std::string> rows = terminal.Capture();
+  ASSERT_GE(rows.size(), 12u);
+  std::vector<std::string> listed;
+  for (std::size_t row = 5; row < 12; ++row)
+    for (std::size_t column = 1; column + 5 <= rows[row].size(); column += 20) {
+      std::string designation = rows[row].substr(column, 5);
+      designation.erase(designation.find_last_not_of(' ') + 1);
+      if (!designation.empty()) listed.push_back(designation);
+    }
+  const std::vector<std::string> expected = {
+      "201", "202", "301", "302", "303", "303Se", "304", "304L", "305", "309", "310", "316", "316L", "317",
+      "321", "347", "405", "409", "430", "446", "410", "416", "416Se", "420", "431", "440C", "17-4P"};
+  EXPECT_EQ(listed, expected) << terminal.Debug();
+  terminal.SendKeys({"Enter"});
+  ASSERT_TRUE(terminal.WaitFor("Release 1.00")) << terminal.Debug();
+  terminal.SendKeys({"q"});
+  ASSERT_TRUE(terminal.WaitForExit()) << terminal.Debug();
+  EXPECT_EQ(terminal.ExitStatus(), 0);
+  EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+}
+
+}  // namespace
+}  // namespace keldora::testing
