@@ -1,5 +1,7 @@
 #include "console/files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -212,6 +214,19 @@ std::filesystem::path FindFile(std::string_view name) {
       found = it->path();
   }
   return found;
+}
+
+std::optional<FileStamp> StampOfFile(std::string_view name) {
+  FileStamp stamp{FindFile(name)};
+  struct stat status {};
+  if (stamp.path.empty() || ::stat(stamp.path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    return std::nullopt;
+  stamp.device = status.st_dev;
+  stamp.inode = status.st_ino;
+  stamp.size = status.st_size;
+  stamp.seconds = status.st_mtim.tv_sec;
+  stamp.nanoseconds = status.st_mtim.tv_nsec;
+  return stamp;
 }
 
 void OpenTextFile(std::string_view name, std::uint64_t read_limit) {

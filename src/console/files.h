@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,16 @@ const std::filesystem::path& DataFolder();
 
 // The path of the file whose name matches without regard to case, or "" when none does.
 std::filesystem::path FindFile(std::string_view name);
+
+// A file that keeps its path, identity, size and time of change is taken as unchanged.
+struct FileStamp {
+  std::filesystem::path path;
+  std::uint64_t device = 0, inode = 0;
+  std::int64_t size = 0, seconds = 0, nanoseconds = 0;
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+// The stamp of a regular file found by FindFile; none for anything else. Raises no failure.
+std::optional<FileStamp> StampOfFile(std::string_view name);
 
 inline constexpr std::uint64_t kWholeFile = std::numeric_limits<std::uint64_t>::max();
 

@@ -1,7 +1,5 @@
 #include "search/library_index.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <string_view>
 
@@ -34,23 +32,10 @@ bool LibraryIndex::Covers(const DocumentList& documents) const {
   return std::equal(listed_.begin(), listed_.end(), documents.begin(), documents.end(), SameDocument);
 }
 
-std::optional<LibraryIndex::FileStamp> LibraryIndex::StampOf(const char* file_name) {
-  FileStamp stamp{FindFile(file_name)};
-  struct stat status {};
-  if (stamp.path.empty() || ::stat(stamp.path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-    return std::nullopt;
-  stamp.device = status.st_dev;
-  stamp.inode = status.st_ino;
-  stamp.size = status.st_size;
-  stamp.seconds = status.st_mtim.tv_sec;
-  stamp.nanoseconds = status.st_mtim.tv_nsec;
-  return stamp;
-}
-
 // The lines are read by the viewer's own reader, so that the search sees what the viewer
 // will show, no more.
 void LibraryIndex::Refresh(Entry& entry) {
-  std::optional<FileStamp> stamp = StampOf(entry.document.file_name);
+  std::optional<FileStamp> stamp = StampOfFile(entry.document.file_name);
   if (entry.readable && stamp && stamp == entry.stamp) return;
   entry = Entry{entry.document, stamp, false, {}, {}};
   if (!stamp) return;

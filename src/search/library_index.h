@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/files.h"
 #include "documents/document_viewer.h"
 #include "documents/line_match.h"
 
@@ -45,13 +46,6 @@ class LibraryIndex {
   bool Covers(const DocumentList& documents) const;
 
  private:
-  // A file that keeps its path, identity, size and time of change is taken as unchanged.
-  struct FileStamp {
-    std::filesystem::path path;
-    std::uint64_t device = 0, inode = 0;
-    std::int64_t size = 0, seconds = 0, nanoseconds = 0;
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-  };
   struct Entry {
     TitledDocument document;
     std::optional<FileStamp> stamp;  // the file as it was when its lines were read
@@ -60,7 +54,6 @@ class LibraryIndex {
     std::vector<std::string> folded;  // the same passed through FoldCase
   };
 
-  static std::optional<FileStamp> StampOf(const char* file_name);
   static void Refresh(Entry& entry);
 
   DocumentList listed_;
