@@ -1,6 +1,7 @@
 #include "console/printer.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "console/devices.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr int kPrinterWidth = 80;
 
 int g_column = 0;
+int g_printout_depth = 0;
 
 }  // namespace
 
@@ -73,6 +75,19 @@ void PrinterPictureLine(std::string_view text) { PrinterStep().Characters(text).
 void PrinterTabTo(int column) { PrinterStep().TabTo(column).Send(); }
 
 void PrinterFormFeed() { PrinterLine("\f"); }
+
+Printout::Printout(std::string_view subject)
+    : outermost_(g_printout_depth++ == 0), exceptions_(std::uncaught_exceptions()) {
+  if (outermost_) CurrentDevices().printer->BeginPrintout(subject);
+}
+
+Printout::~Printout() noexcept(false) {
+  --g_printout_depth;
+  if (!outermost_) return;
+  const bool complete = std::uncaught_exceptions() == exceptions_;
+  const int failure = CurrentDevices().printer->EndPrintout(complete);
+  if (failure != 0 && complete) RaiseFailure(failure);
+}
 
 int PrinterColumn() { return g_column; }
 

@@ -32,6 +32,7 @@ void PrintPageHeader(const std::string& title, long page) {
 
 void PrintDocument(std::string_view file_name) {
   const std::string title = ScreenTitle;
+  const Printout printout(title);
   long page = 0;
   OpenTextFile(file_name);
   for (long long count = 0; !AtEndOfFile(); ++count) {
