@@ -6,6 +6,7 @@
 
 #include "console/devices.h"
 #include "console/failure.h"
+#include "console/stop_signal.h"
 
 namespace keldora {
 namespace {
@@ -59,6 +60,7 @@ PrinterStep& PrinterStep::TabTo(int column) {
 }
 
 void PrinterStep::Send() {
+  EndIfStopSignalled();  // printing a long document is a long loop of steps
   if (bytes_.empty()) return;
   const int failure = CurrentDevices().printer->Send(bytes_);
   if (failure != 0) {
