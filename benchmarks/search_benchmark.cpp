@@ -46,4 +46,3 @@ BENCHMARK(BM_FirstSearchCommonWord)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace keldora
 
-BENCHMARK_MAIN();

@@ -93,6 +93,7 @@ void PrintCompositionAndWelding(const AlloyRow& alloy) {
 
 void PrintAlloySheet() {
   const AlloyRow& alloy = AlloyAt(CurrentAlloy);
+  const Printout printout("AISI " + alloy.AisiType);
   HeaderTitle = "From YOVA Keldora";
   PrinterLine();
   PrintFrameHeader();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/keyboard.h"
+#include "console/printer.h"
 #include "console/screen.h"
 #include "documents/document_printing.h"
 #include "documents/document_viewer.h"
@@ -33,14 +34,19 @@ const GuideDocument kGuideDocuments[] = {
     {'5', {"SPECIAL APPLICATIONS", "SPECAPPL.TXT"}},
 };
 
+// The printed pages keep whatever title the last document left; the printout is the guide's.
+void PrintGuidePage(std::string_view file_name) {
+  const Printout printout("The Stainless Steel Family");
+  PrintDocument(file_name);
+}
+
 void ShowContinuationPage() {
   ShowIntroPage(kContinuationPage);
   AskPrintOrContinue();
-  if (MenuChoice == "P") PrintDocument(kContinuationPage);
+  if (MenuChoice == "P") PrintGuidePage(kContinuationPage);
 }
 
-// The printed selection page keeps whatever title the last document left.
-void PrintSelectionPage() { PrintDocument(kPrintedSelectionPage); }
+void PrintSelectionPage() { PrintGuidePage(kPrintedSelectionPage); }
 
 struct GuideAction {
   int code;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace keldora {
 
@@ -52,9 +53,18 @@ class Keyboard {
 class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
+  // A printout begins: the bytes sent until EndPrintout are its pages. The subject (a
+  // document's title, an alloy's designation, a table's title) is code page 437 text.
+  virtual void BeginPrintout(std::string_view /*subject*/) {}
   // Sends code page 437 bytes to the printer. Returns 0, or the failure number
   // (24, 25, 27, 57 or 68) when the bytes did not reach it.
   virtual int Send(std::string_view /*bytes*/) { return 0; }
+  // The printout has ended; `complete` is false when the program ends in its middle. Returns
+  // 0, or the failure number when a complete printout could not be delivered.
+  virtual int EndPrintout(bool /*complete*/) { return 0; }
+  // Once, when the program ends: a line for the user per destination that was printed on,
+  // saying where the printouts went.
+  virtual std::vector<std::string> Summary() { return {}; }
 };
 
 class Speaker {

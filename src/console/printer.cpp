@@ -1,10 +1,12 @@
 #include "console/printer.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "console/devices.h"
 #include "console/failure.h"
+#include "console/stop_signal.h"
 
 namespace keldora {
 namespace {
@@ -12,6 +14,7 @@ namespace {
 constexpr int kPrinterWidth = 80;
 
 int g_column = 0;
+int g_printout_depth = 0;
 
 }  // namespace
 
@@ -57,6 +60,7 @@ PrinterStep& PrinterStep::TabTo(int column) {
 }
 
 bool PrinterStep::Send() {
+  EndIfStopSignalled();  // printing a long document is a long loop of steps
   if (bytes_.empty()) return true;
   const int failure = CurrentDevices().printer->Send(bytes_);
   if (failure != 0) {
@@ -74,6 +78,19 @@ void PrinterPictureLine(std::string_view text) { PrinterStep().Characters(text).
 void PrinterTabTo(int column) { PrinterStep().TabTo(column).Send(); }
 
 void PrinterFormFeed() { PrinterLine("\f"); }
+
+Printout::Printout(std::string_view subject)
+    : outermost_(g_printout_depth++ == 0), exceptions_(std::uncaught_exceptions()) {
+  if (outermost_) CurrentDevices().printer->BeginPrintout(subject);
+}
+
+Printout::~Printout() noexcept(false) {
+  --g_printout_depth;
+  if (!outermost_) return;
+  const bool complete = std::uncaught_exceptions() == exceptions_;
+  const int failure = CurrentDevices().printer->EndPrintout(complete);
+  if (failure != 0 && complete) RaiseFailure(failure);
+}
 
 int PrinterColumn() { return g_column; }
 

@@ -36,6 +36,22 @@ void PrinterPictureLine(std::string_view text);
 // Ends a page: a form feed followed by a line end.
 void PrinterFormFeed();
 
+// One printout, from its construction to the end of its scope: the printer learns where it
+// begins and ends and what it is about, so that a printout is one job. A printout inside
+// another belongs to the outer one. When the printer reports at the end that the printout could
+// not be delivered, the failure is raised then, as a failure of the printout's last step.
+class Printout {
+ public:
+  explicit Printout(std::string_view subject);
+  ~Printout() noexcept(false);
+  Printout(const Printout&) = delete;
+  Printout& operator=(const Printout&) = delete;
+
+ private:
+  bool outermost_;
+  int exceptions_;  // in flight when it began: more at the end means the program is ending
+};
+
 // 0-79, 0 at the start of a line.
 int PrinterColumn();
 void ResetPrinterChannel();

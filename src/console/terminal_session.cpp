@@ -119,6 +119,7 @@ Outcome RunWithDevices(void (*program)()) {
     outcome.message = error.what();
   }
   if (outcome.signal == 0) PresentScreen();  // the last page stays on the terminal
+  for (std::string& note : printer->Summary()) AddExitNote(std::move(note));
   InstallDevices({nullptr, nullptr, nullptr, nullptr, nullptr});
   return outcome;
 }

@@ -54,6 +54,7 @@ void PrintNextLine() {
 
 void PrintDocument(std::string_view file_name) {
   const std::string title = ScreenTitle;
+  const Printout printout(title);
   long page = 0;
   OpenTextFile(file_name);
   for (long long count = 0; !AtEndOfFile(); ++count) {

@@ -79,6 +79,7 @@ void ShowCategories() {
 }
 
 void PrintCategories() {
+  const Printout printout("CATEGORIES OF STAINLESS STEEL");
   PrintDatedHeaderLine();
   PrinterLine();
   PrinterLine(std::string(80, '~'));

@@ -72,6 +72,7 @@ void ShowCompositionTable() {
 }
 
 void PrintCompositionTable() {
+  const Printout printout("NOMINAL COMPOSITION OF STAINLESS STEELS");
   PrintDatedHeaderLine();
   PrinterLine();
   PrinterLine("            NOMINAL COMPOSITION OF STAINLESS STEELS");

@@ -62,6 +62,7 @@ void ShowScalingTemperatures() {
 }
 
 void PrintScalingTemperatures() {
+  const Printout printout("SCALING TEMPERATURE IN AIR");
   PrintDatedHeaderLine();
   PrinterLine();
   PrinterLine(std::string(79, '~'));

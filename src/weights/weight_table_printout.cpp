@@ -22,8 +22,8 @@ std::string DatedLine(const std::string& words) {
   return line + TodayDateText();
 }
 
-void PrintHeading(const std::string& designation) {
-  PrinterLine(std::string(25, ' ') + "Weight Calculations for Alloy " + designation);
+void PrintHeading(const std::string& title) {
+  PrinterLine(std::string(25, ' ') + title);
   PrinterLine();
   PrinterLine(DatedLine("Data from YOVA Diskette"));
   PrinterLine(std::string(79, '~'));
@@ -37,7 +37,9 @@ void PrintHeading(const std::string& designation) {
 
 void PrintWeightTable() {
   const AlloyRow& alloy = AlloyAt(CurrentAlloy);
-  PrintHeading(alloy.AisiType);
+  const std::string title = "Weight Calculations for Alloy " + alloy.AisiType;
+  const Printout printout(title);
+  PrintHeading(title);
   for (int i = 1; i <= kPrintedRows; ++i)
     PrinterPictureLine(WeightTableRowText(kPrintedRowPicture, WeightTableRowAt(i, alloy.Density)));
   PrinterFormFeed();

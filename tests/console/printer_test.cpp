@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include "console/stop_signal.h"
 #include "console_fixture.h"
 
 namespace keldora::testing {
@@ -58,6 +61,57 @@ TEST_F(PrinterChannel, BackspaceAndCarriageReturnMoveTheColumn) {
   PrinterText("xy");  // fits after the backspace; its last character reaches column 80
   EXPECT_EQ(PrinterColumn(), 0);
   EXPECT_EQ(port_.bytes, "abcd\b\b\t\f\r\n xy\rz\r\b\b   \r\n" + std::string(79, '~') + "\bxy\r\n");
+}
+
+// What a printout tells the port, and when.
+class MarkedPort : public RecordingPort {
+ public:
+  std::vector<std::string> marks;
+  int end_failure = 0;
+  void BeginPrintout(std::string_view subject) override { marks.push_back("begin " + std::string(subject)); }
+  int EndPrintout(bool complete) override {
+    marks.push_back(complete ? "end" : "cut short");
+    return end_failure;
+  }
+};
+
+class Printouts : public ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    InstallDevices({nullptr, &keys_, &marked_, nullptr, nullptr});
+  }
+  MarkedPort marked_;
+};
+
+TEST_F(Printouts, InnerPrintoutsBelongToTheOuterOneAndAFailedEndIsRaised) {
+  marked_.end_failure = 25;
+  {
+    const Printout guide("The Stainless Steel Family");
+    const Printout page("HIGHER STRENGTH");
+    PrinterFormFeed();
+  }
+  EXPECT_EQ(marked_.marks, (std::vector<std::string>{"begin The Stainless Steel Family", "end"}));
+  EXPECT_EQ(g_failures, std::vector<int>{25}) << "as a failure of the printout's last step";
+}
+
+// Printing is a long loop: each step looks at the stop signal first, and the printout is cut short.
+TEST_F(Printouts, StopSignalEndsPrintingBeforeTheNextStep) {
+  marked_.end_failure = 25;
+  int status = 0;
+  try {
+    const Printout printout("AISI 316");
+    PrinterLine("sent");
+    RecordStopSignal(SIGTERM);
+    PrinterLine("not sent");
+  } catch (const ProgramEnd& end) {
+    status = end.status;
+  }
+  RecordStopSignal(0);
+  EXPECT_EQ(status, 128 + SIGTERM);
+  EXPECT_EQ(marked_.bytes, "sent\r\n");
+  EXPECT_EQ(marked_.marks, (std::vector<std::string>{"begin AISI 316", "cut short"}));
+  EXPECT_TRUE(g_failures.empty()) << "nothing is raised for a printout cut short";
 }
 
 }  // namespace

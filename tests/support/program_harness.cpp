@@ -56,8 +56,19 @@ class RecordingSpeaker : public Speaker {
 
 class RecordingPrinter : public PrinterPort {
  public:
-  RecordingPrinter(std::string& bytes, std::vector<ProgramRun::PrinterFailure> failures)
-      : bytes_(bytes), failures_(std::move(failures)) {}
+  RecordingPrinter(std::string& bytes, std::vector<PrintoutRecord>& printouts,
+                   std::vector<ProgramRun::PrinterFailure> failures)
+      : bytes_(bytes), printouts_(printouts), failures_(std::move(failures)) {}
+  void BeginPrintout(std::string_view subject) override {
+    printouts_.push_back({std::string(subject), bytes_.size(), bytes_.size(), false});
+  }
+  int EndPrintout(bool complete) override {
+    if (!printouts_.empty()) {
+      printouts_.back().end = bytes_.size();
+      printouts_.back().complete = complete;
+    }
+    return 0;
+  }
   int Send(std::string_view bytes) override {
     if (!failures_.empty()) {
       ProgramRun::PrinterFailure& failure = failures_.front();
@@ -71,6 +82,7 @@ class RecordingPrinter : public PrinterPort {
 
  private:
   std::string& bytes_;
+  std::vector<PrintoutRecord>& printouts_;
   std::vector<ProgramRun::PrinterFailure> failures_;
 };
 
@@ -224,7 +236,7 @@ ProgramRun& ProgramRun::Run() {
   FakeClock clock(start_);
   FakeDisplay display;
   RecordingSpeaker speaker(tones_);
-  RecordingPrinter printer(printed_, printer_failures_);
+  RecordingPrinter printer(printed_, printouts_, printer_failures_);
   ScriptKeyboard keyboard(script_, clock, display, shots_, tones_, printed_, waits_);
   InstallDevices({&display, &keyboard, &printer, &speaker, &clock, files_});
   SetDataFolder(folder_);

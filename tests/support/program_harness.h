@@ -77,6 +77,14 @@ class TempFolder {
 // The folder the build assembles with the bundled documents and alloy file.
 std::filesystem::path RunFolder();
 
+// A printout as the program marked it: its subject and where its bytes lie in Printed().
+struct PrintoutRecord {
+  std::string subject;
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  bool complete = false;  // ended in order, not cut short by the program's end
+};
+
 class ProgramRun {
  public:
   // The program runs in `folder` as its current folder.
@@ -102,6 +110,7 @@ class ProgramRun {
   const Shot& ShotAt(std::size_t index) const;
   const Shot& Final() const { return final_; }
   const std::string& Printed() const { return printed_; }
+  const std::vector<PrintoutRecord>& Printouts() const { return printouts_; }
   const std::vector<Tone>& Tones() const { return tones_; }
   // Tones played between two screenshots (or from the last one to the end).
   std::vector<Tone> TonesBetween(std::size_t from_shot, std::optional<std::size_t> to_shot) const;
@@ -129,6 +138,7 @@ class ProgramRun {
   std::vector<Shot> shots_;
   Shot final_;
   std::string printed_;
+  std::vector<PrintoutRecord> printouts_;
   std::vector<Tone> tones_;
   int waits_ = 0;
   std::vector<std::string> exit_notes_;

@@ -1,0 +1,70 @@
+// Printing the longest bundled document as a PDF, against printing it to a file.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "console/files.h"
+#include "console/printer_port.h"
+#include "documents/document_printing.h"
+#include "kit/screen_kit.h"
+
+namespace keldora {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsDocument(const fs::path& path) {
+  std::string extension = path.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".txt" && path.filename() != "CMakeLists.txt";
+}
+
+fs::path LongestDocument() {
+  fs::path longest;
+  for (const auto& entry : fs::directory_iterator(KELDORA_DATA_DIR))
+    if (IsDocument(entry.path()) && (longest.empty() || entry.file_size() > fs::file_size(longest)))
+      longest = entry.path();
+  return longest;
+}
+
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "keldora-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder");
+    path_ = pattern;
+  }
+  ~ScratchFolder() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Each printout to `destination` (inside the scratch folder, "" for the folder itself) is
+// removed again outside the timing, so every one starts from the same empty folder.
+void PrintLongestDocument(benchmark::State& state, const std::string& destination) {
+  const ScratchFolder scratch;
+  const fs::path document = LongestDocument();
+  SetDataFolder(document.parent_path());
+  ScreenTitle = document.stem().string();
+  const auto port = MakePrinterPort({(scratch.path() / destination).string(), false, true});
+  InstallDevices({nullptr, nullptr, port.get(), nullptr, nullptr});
+  for (auto _ : state) {
+    PrintDocument(document.filename().string());
+    state.PauseTiming();
+    for (const auto& entry : fs::directory_iterator(scratch.path())) fs::remove(entry.path());
+    state.ResumeTiming();
+  }
+  InstallDevices({nullptr, nullptr, nullptr, nullptr, nullptr});
+  state.SetLabel(document.filename().string() + ", " + std::to_string(fs::file_size(document)) + " bytes");
+}
+
+BENCHMARK_CAPTURE(PrintLongestDocument, Pdf, std::string())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintLongestDocument, File, std::string("print.txt"))->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace keldora
