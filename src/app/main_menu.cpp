@@ -5,6 +5,7 @@
 #include "console/clock.h"
 #include "console/files.h"
 #include "console/keyboard.h"
+#include "console/mouse_targets.h"
 #include "console/screen.h"
 #include "kit/screen_kit.h"
 
@@ -60,6 +61,8 @@ void DrawTopics() {
   SetColors(15, 1);
   PrintLine("   Q. QUIT");
   SetColors(7, 1);
+  for (const MenuLine& topic : kTopics) AddMouseTarget(MenuLineTarget(topic.row, 18, topic.text));
+  AddMouseTarget(MenuLineTarget(23, 18, "   Q. QUIT"));
 }
 
 void DrawCreditBox() {

@@ -70,6 +70,14 @@ MouseTarget TextTarget(int row, int column, std::string_view text, std::string k
   return {row, column, column + static_cast<int>(text.size()) - 1, std::move(keys)};
 }
 
+MouseTarget WrittenTextTarget(std::string_view text, std::string keys) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const int start = CursorColumn() - static_cast<int>(text.size());
+  return {CursorRow(), start + static_cast<int>(first), start + static_cast<int>(text.find_last_not_of(' ')),
+          std::move(keys)};
+}
+
 MouseTarget MenuLineTarget(int row, int column, std::string_view text) {
   for (std::size_t at = 0; at + 1 < text.size(); ++at) {
     if (text[at] >= 'A' && text[at] <= 'Z' && text[at + 1] == '.') {
@@ -78,6 +86,15 @@ MouseTarget MenuLineTarget(int row, int column, std::string_view text) {
     }
   }
   return {row, column, column, ""};
+}
+
+WheelKeys WheelAsKeys(std::string_view up, std::string_view down, int times) {
+  WheelKeys wheel;
+  for (int i = 0; i < times; ++i) {
+    wheel.up += up;
+    wheel.down += down;
+  }
+  return wheel;
 }
 
 void AddMouseTarget(MouseTarget target) { Install(g_map, std::move(target)); }

@@ -23,6 +23,9 @@ struct MouseTarget {
 
 // The target of `text` as written at (row, column), acting as `keys`.
 MouseTarget TextTarget(int row, int column, std::string_view text, std::string keys);
+// The target of the blanks-trimmed part of `text`, just written on one row and ending at the
+// cursor; no keys when it is all blanks.
+MouseTarget WrittenTextTarget(std::string_view text, std::string keys);
 // The target of a menu line such as "  A. Welding" written at (row, column): from its letter
 // to its last character, acting as the letter. A line without "X." is no target (no keys).
 MouseTarget MenuLineTarget(int row, int column, std::string_view text);
@@ -46,6 +49,9 @@ struct MouseMap {
   std::vector<Live> targets;
   WheelKeys wheel;
 };
+
+// Each notch acting as `up` or `down` pressed `times` times.
+WheelKeys WheelAsKeys(std::string_view up, std::string_view down, int times);
 
 // While it lives, only its own targets and wheel keys act (a prompt over a screen, the
 // document viewer's wheel); those from before act again when it goes.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "console/keyboard.h"
+#include "console/mouse_targets.h"
 #include "console/screen.h"
 #include "documents/document_lines.h"
 #include "documents/viewer_keys.h"
@@ -46,6 +48,7 @@ void ShowDocument(std::string_view file_name) {
   DrawFixedRows();
   const DocumentLines lines(file_name);
   Pager pager{file_name, lines.Last()};
+  const MouseScope wheel({}, WheelAsKeys(ExtendedKey(kScanUp), ExtendedKey(kScanDown), 3));  // 3 lines a notch
   while (!pager.leaving) {
     DrawPage(lines, pager);
     ReadMenuKey();
