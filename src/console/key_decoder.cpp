@@ -117,6 +117,17 @@ int ModifiedScanCode(std::string_view name) {
 
 std::string Escape() { return std::string(1, kEscape); }
 
+// The PC key text of Alt with a named key, "" for a key that has no Alt form here.
+std::string AltFormOf(std::string_view name) {
+  for (const ModifiedKey& key : kModifiedKeys)
+    if (key.plain_name == name) return ExtendedKey(key.alt);
+  const int scan_code = FunctionScanCode(name);
+  if (scan_code >= kScanF1 && scan_code < kScanF1 + 10) return ExtendedKey(static_cast<unsigned char>(kScanAltF1 + scan_code - kScanF1));
+  if (scan_code == kScanF11 || scan_code == kScanF11 + 1)
+    return ExtendedKey(static_cast<unsigned char>(kScanAltF11 + scan_code - kScanF11));
+  return "";
+}
+
 // C1 controls that open a sequence, sent by terminals set to 8-bit controls.
 constexpr char32_t kC1Csi = 0x9B, kC1Ss3 = 0x8F, kC1St = 0x9C;
 constexpr char32_t kC1Strings[] = {0x90, 0x98, 0x9D, 0x9E, 0x9F};  // DCS, SOS, OSC, PM, APC
@@ -211,8 +222,13 @@ void KeyDecoder::Character(char32_t character, std::vector<std::string>& keys) {
 }
 
 void KeyDecoder::NamedKey(std::string_view name, std::vector<std::string>& keys) {
-  if (state_ == State::kEscape) keys.push_back(Escape());
+  const bool after_escape = state_ == State::kEscape;
   Enter(State::kGround, Pending::kNothing, 0);
+  // Some terminals send Alt and a key as Escape and the key's own sequence.
+  if (after_escape) {
+    if (std::string alt = AltFormOf(name); !alt.empty()) return keys.push_back(std::move(alt));
+    keys.push_back(Escape());
+  }
   if (std::string key = KeyTextForName(name); !key.empty()) keys.push_back(std::move(key));
 }
 

@@ -25,7 +25,8 @@ class KeyDecoder {
   // keys it completes are appended to `keys`.
   void Character(char32_t character, std::vector<std::string>& keys);
   // A key the library decoded, by the name it gives it: ncurses' own ("KEY_HOME",
-  // "KEY_F(5)") or a terminfo extended name ("kEND5"). It ends any sequence in progress.
+  // "KEY_F(5)") or a terminfo extended name ("kEND5"). It ends any sequence in progress;
+  // right after an Escape it is the key with Alt, where the PC has such a key.
   void NamedKey(std::string_view name, std::vector<std::string>& keys);
   // Nothing more came in time: a lone Escape is the Escape key, and a sequence cut short is
   // dropped (ESC O, ESC P and ESC X alone are Alt+O, Alt+P and Alt+X).

@@ -111,31 +111,44 @@ struct Outcome {
   std::optional<std::string> last_screen;  // for the normal screen, once curses has ended
 };
 
+// The terminal's devices, in place while it lives.
+class InstalledDevices {
+ public:
+  explicit InstalledDevices(const Devices& devices) { InstallDevices(devices); }
+  ~InstalledDevices() { InstallDevices({nullptr, nullptr, nullptr, nullptr, nullptr}); }
+  InstalledDevices(const InstalledDevices&) = delete;
+  InstalledDevices& operator=(const InstalledDevices&) = delete;
+};
+
 Outcome RunWithDevices(void (*program)(), const Setup& setup) {
   TerminalDisplay display(setup.colours);
   TerminalSpeaker speaker(display, !EnvironmentSays("KELDORA_SOUND", "off"));
   TerminalKeyboard keyboard(display, g_wake[0]);
+  const std::unique_ptr<PrinterPort> printer = MakePrinterPort(PrinterSettingsFromEnvironment());
+  const InstalledDevices installed({&display, &keyboard, printer.get(), &speaker, nullptr});
   Outcome outcome;
-  std::unique_ptr<PrinterPort> printer;
   try {
-    printer = MakePrinterPort(PrinterSettingsFromEnvironment());
-    InstallDevices({&display, &keyboard, printer.get(), &speaker, nullptr});
-    try {
-      program();
-    } catch (const ProgramEnd& end) {
-      outcome.status = end.status;
-      outcome.signal = end.signal;
-    }
-    // Quitting and the error trap's end leave their last page in sight.
-    if (outcome.signal == 0) outcome.last_screen = ScreenAsText(Console().image, display.Colours(), display.Unicode(), COLS);
+    program();
+  } catch (const ProgramEnd& end) {
+    outcome.status = end.status;
+    outcome.signal = end.signal;
+  }
+  // Quitting and the error trap's end leave their last page in sight.
+  if (outcome.signal == 0) outcome.last_screen = ScreenAsText(Console().image, display.Colours(), display.Unicode(), COLS);
+  return outcome;
+}
+
+// Every exception ends the program here, so that the terminal is restored after it too.
+Outcome RunCatchingEverything(void (*program)(), const Setup& setup) {
+  Outcome outcome;
+  try {
+    return RunWithDevices(program, setup);
   } catch (const std::exception& error) {
-    outcome.status = 2;
     outcome.message = error.what();
   } catch (...) {
-    outcome.status = 2;
     outcome.message = "an unexpected error ended the program";
   }
-  InstallDevices({nullptr, nullptr, nullptr, nullptr, nullptr});
+  outcome.status = 2;
   return outcome;
 }
 
@@ -171,7 +184,7 @@ int RunOnTerminal(void (*program)()) {
   }
   const Setup setup = SetUpCurses();
   InstallCrashRestore(setup.restore, have_modes ? &modes : nullptr);
-  const Outcome outcome = RunWithDevices(program, setup);
+  const Outcome outcome = RunCatchingEverything(program, setup);
   endwin();  // back to the normal screen, as the user left it
   RemoveCrashRestore();
   if (outcome.last_screen) WriteToTerminal(*outcome.last_screen);

@@ -64,7 +64,9 @@ TEST(KeyDecoder, CharactersEscapesAndSequences) {
       {"Alt+Shift+Q", {Chars(kEsc + "Q")}, {Pc(16)}},
       {"Alt+M, Alt+L, Alt+5", {Chars(kEsc + "m" + kEsc + "l" + kEsc + "5")}, {Pc(50), Pc(38), Pc(124)}},
       {"Escape and a comma", {Chars(kEsc + ",")}, {kEsc, ","}},
-      {"Escape, then a decoded key", {Chars(kEsc), Name("KEY_UP")}, {kEsc, Pc(72)}},
+      {"Alt+Up and Alt+F12 as Escape and the key", {Chars(kEsc), Name("KEY_UP"), Chars(kEsc), Name("KEY_F(12)")},
+       {Pc(152), Pc(140)}},
+      {"Escape, then a key with no Alt form", {Chars(kEsc), Name("KEY_BTAB")}, {kEsc, Pc(15)}},
       // Sequences that are no keys are dropped whole; the key after them acts.
       {"OSC ended by BEL", {Chars(kEsc + "]0;title\a" + "d")}, {"d"}},
       {"OSC ended by ST", {Chars(kEsc + "]2;t;x" + kEsc + "\\" + "t")}, {"t"}},
