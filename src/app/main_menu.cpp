@@ -41,6 +41,8 @@ const MenuLine kTopics[] = {
     {22, " \xC0 T. Estimating Weights by Alloys", 5, "& WEIGHTS"},
 };
 
+constexpr const char* kQuitLine = "   Q. QUIT";
+
 struct PlacedText {
   int row;
   int column;
@@ -59,10 +61,10 @@ void DrawTopics() {
   }
   MoveCursor(23, 18);
   SetColors(15, 1);
-  PrintLine("   Q. QUIT");
+  PrintLine(kQuitLine);
   SetColors(7, 1);
   for (const MenuLine& topic : kTopics) AddMouseTarget(MenuLineTarget(topic.row, 18, topic.text));
-  AddMouseTarget(MenuLineTarget(23, 18, "   Q. QUIT"));
+  AddMouseTarget(MenuLineTarget(23, 18, kQuitLine));
 }
 
 void DrawCreditBox() {

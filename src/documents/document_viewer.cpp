@@ -48,7 +48,8 @@ void ShowDocument(std::string_view file_name) {
   DrawFixedRows();
   const DocumentLines lines(file_name);
   Pager pager{file_name, lines.Last()};
-  const MouseScope wheel({}, WheelAsKeys(ExtendedKey(kScanUp), ExtendedKey(kScanDown), 3));  // 3 lines a notch
+  // A notch of the wheel moves three lines, as three presses of Up or Down do.
+  const MouseScope wheel({}, WheelAsKeys(ExtendedKey(kScanUp), ExtendedKey(kScanDown), 3));
   while (!pager.leaving) {
     DrawPage(lines, pager);
     ReadMenuKey();
