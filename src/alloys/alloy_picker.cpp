@@ -5,6 +5,7 @@
 
 #include "alloys/alloy_table.h"
 #include "console/keyboard.h"
+#include "console/mouse_targets.h"
 #include "console/picture.h"
 #include "console/screen.h"
 #include "kit/screen_kit.h"
@@ -24,8 +25,12 @@ void ListDesignations() {
   MoveCursor(4, 2);
   PrintLine(" Alloys on file are as follows:");
   PrintLine();
-  for (int n = 1; n <= LastAlloy(); ++n)
-    WriteCharacters(FormatWithPicture(kListPicture, {AlloyAt(static_cast<float>(n)).AisiType}));
+  for (int n = 1; n <= LastAlloy(); ++n) {
+    const std::string& designation = AlloyAt(static_cast<float>(n)).AisiType;
+    const std::string entry = FormatWithPicture(kListPicture, {designation});
+    WriteCharacters(entry);
+    AddMouseTarget(WrittenTextTarget(entry, kEscape + designation + kEnter));  // typed afresh, and ENTER
+  }
 }
 
 // The answer row is blanked first: the line editor does not erase a longer earlier answer.

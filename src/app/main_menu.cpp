@@ -5,6 +5,7 @@
 #include "console/clock.h"
 #include "console/files.h"
 #include "console/keyboard.h"
+#include "console/mouse_targets.h"
 #include "console/screen.h"
 #include "kit/screen_kit.h"
 
@@ -40,6 +41,8 @@ const MenuLine kTopics[] = {
     {22, " \xC0 T. Estimating Weights by Alloys", 5, "& WEIGHTS"},
 };
 
+constexpr const char* kQuitLine = "   Q. QUIT";
+
 struct PlacedText {
   int row;
   int column;
@@ -58,8 +61,10 @@ void DrawTopics() {
   }
   MoveCursor(23, 18);
   SetColors(15, 1);
-  PrintLine("   Q. QUIT");
+  PrintLine(kQuitLine);
   SetColors(7, 1);
+  for (const MenuLine& topic : kTopics) AddMouseTarget(MenuLineTarget(topic.row, 18, topic.text));
+  AddMouseTarget(MenuLineTarget(23, 18, kQuitLine));
 }
 
 void DrawCreditBox() {

@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace keldora {
@@ -42,12 +44,34 @@ class Display {
   virtual void Present(const ScreenImage& /*image*/) {}
 };
 
+// A press of the mouse's first button, or a notch of its wheel, on a cell of the 25x80
+// screen (1-based, whatever the terminal's size and the screen's place in it).
+struct MouseEvent {
+  enum class Kind { kClick, kWheelUp, kWheelDown };
+  Kind kind = Kind::kClick;
+  int row = 1;
+  int column = 1;
+  friend bool operator==(const MouseEvent&, const MouseEvent&) = default;
+};
+
+// What the keyboard delivers: a PC key text (one character, or code 0 and the scan code for
+// an extended key), or a mouse event with no key, or nothing ("" and no mouse).
+struct KeyEvent {
+  KeyEvent() = default;
+  // Implicit, so that a key text or a mouse event can be returned as it is.
+  KeyEvent(std::string key_text) : key(std::move(key_text)) {}
+  KeyEvent(const char* key_text) : key(key_text) {}
+  KeyEvent(const MouseEvent& event) : mouse(event) {}
+  std::string key;
+  std::optional<MouseEvent> mouse;
+};
+
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
-  // The next key as PC key text: one character, or code 0 and the scan code for an
-  // extended key. Sleeps until a key comes or `max_wait_ms` has passed; "" then.
-  virtual std::string WaitForKey(int /*max_wait_ms*/) { return ""; }
+  // The next key or mouse event. Sleeps until one comes or `max_wait_ms` has passed;
+  // nothing then.
+  virtual KeyEvent WaitForKey(int /*max_wait_ms*/) { return {}; }
 };
 
 class PrinterPort {

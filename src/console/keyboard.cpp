@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "console/devices.h"
+#include "console/mouse_targets.h"
 #include "console/picture.h"
 #include "console/screen.h"
 
@@ -84,8 +86,12 @@ std::string ExtendedKey(unsigned char scan_code) {
 
 std::string ReadKeyNoWait() {
   PresentScreen();
+  if (std::string key = TakeMouseKey(); !key.empty()) return key;
   const int millisecond = std::clamp(CurrentDevices().clock->Now().millisecond, 0, 999);
-  return CurrentDevices().keyboard->WaitForKey(1000 - millisecond);
+  KeyEvent event = CurrentDevices().keyboard->WaitForKey(1000 - millisecond);
+  if (!event.mouse) return std::move(event.key);
+  ActOnMouse(*event.mouse);
+  return TakeMouseKey();
 }
 
 std::string WaitForAnyKey() {

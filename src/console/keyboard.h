@@ -17,12 +17,27 @@ enum ScanCode : unsigned char {
   kScanEnd = 79, kScanDown = 80, kScanPageDown = 81, kScanInsert = 82, kScanDelete = 83,
 };
 
+// PC scan codes of the other extended keys a keyboard gives. Runs of keys are named by their
+// first: F1-F10 and Alt+Q-P, Alt+A-L, Alt+Z-M, Alt+1-0 are consecutive, F12 follows F11.
+enum MoreScanCode : unsigned char {
+  kScanShiftTab = 15, kScanAltQ = 16, kScanAltA = 30, kScanAltZ = 44, kScanF1 = 59,
+  kScanCentre = 76, kScanShiftF1 = 84, kScanCtrlF1 = 94, kScanAltF1 = 104,
+  kScanCtrlLeft = 115, kScanCtrlRight = 116, kScanCtrlEnd = 117, kScanCtrlPageDown = 118,
+  kScanCtrlHome = 119, kScanAlt1 = 120, kScanCtrlPageUp = 132, kScanF11 = 133,
+  kScanShiftF11 = 135, kScanCtrlF11 = 137, kScanAltF11 = 139, kScanCtrlUp = 141,
+  kScanCtrlDown = 145, kScanCtrlInsert = 146, kScanCtrlDelete = 147, kScanAltHome = 151,
+  kScanAltUp = 152, kScanAltPageUp = 153, kScanAltLeft = 155, kScanAltRight = 157,
+  kScanAltEnd = 159, kScanAltDown = 160, kScanAltPageDown = 161, kScanAltInsert = 162,
+  kScanAltDelete = 163,
+};
+
 // Key text of an extended key.
 std::string ExtendedKey(unsigned char scan_code);
 
 // "" when no key is waiting. Before it looks, the screen reaches the display, and when
 // nothing is waiting it sleeps until a key comes or the clock's second changes, so that
-// callers polling in a loop never spin.
+// callers polling in a loop never spin. A mouse event gives the keys of the target it hits
+// (see mouse_targets.h), one per call, or "" when it hits none.
 std::string ReadKeyNoWait();
 
 // Waits for the next key (a loop around ReadKeyNoWait).

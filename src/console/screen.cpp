@@ -4,6 +4,7 @@
 
 #include "console/devices.h"
 #include "console/failure.h"
+#include "console/mouse_targets.h"
 #include "console/speaker.h"
 
 namespace keldora {
@@ -91,7 +92,10 @@ const ConsoleState& Console() {
   return g_console;
 }
 
-void ResetConsole() { g_console = ConsoleState{}; }
+void ResetConsole() {
+  g_console = ConsoleState{};
+  ResetMouseTargets();
+}
 
 void HideFunctionKeyLine() { g_console.function_key_line = false; }
 

@@ -22,7 +22,8 @@ struct ConsoleState {
 // The console as it stands: cells, cursor, window and scroll count. Screens change it only
 // through the operations below.
 const ConsoleState& Console();
-// Back to the power-on state: blanks in 7 on 0, window 1-24, cursor (1, 1) shown.
+// Back to the power-on state: blanks in 7 on 0, window 1-24, cursor (1, 1) shown, no mouse
+// targets.
 void ResetConsole();
 
 void HideFunctionKeyLine();

@@ -1,37 +1,48 @@
-// The cell model on an ncurses screen, drawn at the terminal's top left.
+// The cell model on an ncurses screen: centred in a larger window, with the terminal's own
+// colours around it, and a notice in place of it while the window is too small.
 #pragma once
 
-#include <array>
 #include <map>
 #include <optional>
 #include <utility>
 
 #include "console/devices.h"
+#include "console/terminal_colours.h"
 
 namespace keldora {
 
 class TerminalDisplay : public Display {
  public:
-  TerminalDisplay();
+  // Without `colours` (a terminal that has none, or NO_COLOR) the screen is drawn plain.
+  explicit TerminalDisplay(bool colours);
   void Present(const ScreenImage& image) override;
   // The next Present sends every cell again (resize, resume, Ctrl-L).
   void ForceRepaint();
   // Sounds the terminal bell with the next update.
   void RingBell() { bell_pending_ = true; }
+  // True while the window is too small and the notice stands in for the screen.
+  bool ShowingNotice() const { return notice_; }
+  // The screen cell (row and column, 1-based) at a terminal position (0-based, as curses
+  // counts), if the screen covers it.
+  std::optional<std::pair<int, int>> CellAt(int y, int x) const;
+  ColourSupport Colours() const { return support_; }
+  bool Unicode() const { return unicode_; }
 
  private:
-  bool FitsTerminal() const;
   void ShowSizeNotice();
+  void PlaceScreen();
   void DrawCell(int row, int column, const Cell& cell);
-  short PairFor(int foreground, int background);
+  short PairFor(const CellLook& look);
   int AttributesFor(std::uint8_t attribute);
 
   std::optional<ScreenImage> shown_;  // what the terminal holds, if it holds the image
-  std::map<std::pair<int, int>, short> pairs_;
+  std::map<std::pair<short, short>, short> pairs_;
+  ColourSupport support_;
   bool unicode_ = false;
-  bool colours_ = false;
-  bool sixteen_colours_ = false;
   bool bell_pending_ = false;
+  bool notice_ = false;
+  int top_ = 0;   // terminal row and column of the screen's top left cell
+  int left_ = 0;
 };
 
 class TerminalSpeaker : public Speaker {
@@ -46,5 +57,8 @@ class TerminalSpeaker : public Speaker {
   TerminalDisplay& display_;
   bool enabled_;
 };
+
+// Whether the locale's character set is UTF-8, so that glyphs go out as Unicode.
+bool LocaleIsUtf8();
 
 }  // namespace keldora

@@ -1,10 +1,13 @@
-// Keys from the terminal, decoded into PC key texts through tables.
+// Keys and the mouse from the terminal: ncurses decodes the key and mouse sequences, the key
+// decoder turns what it hands over into PC key texts and drops the sequences that are no keys.
 #pragma once
 
-#include <map>
+#include <chrono>
+#include <vector>
 #include <string>
 
 #include "console/devices.h"
+#include "console/key_decoder.h"
 #include "console/terminal_display.h"
 
 namespace keldora {
@@ -13,18 +16,25 @@ class TerminalKeyboard : public Keyboard {
  public:
   // `wake_fd` becomes readable when a signal asks the program to end.
   TerminalKeyboard(TerminalDisplay& display, int wake_fd);
-  std::string WaitForKey(int max_wait_ms) override;
+  KeyEvent WaitForKey(int max_wait_ms) override;
 
  private:
-  enum class Outcome { kKey, kIgnored, kNothing };
-  Outcome Decode(std::string& key);
-  Outcome DecodeKeyCode(int code, std::string& key);
-  Outcome DecodeCharacter(wint_t character, std::string& key);
+  enum class Outcome { kRead, kEvent, kIgnored, kNothing };
+  Outcome ReadInput(KeyEvent& event);
+  Outcome ReadKeyCode(int code, KeyEvent& event);
+  Outcome ReadMouse(KeyEvent& event);
+  std::chrono::milliseconds PauseLength() const;
   void Sleep(int max_wait_ms);
 
   TerminalDisplay& display_;
   int wake_fd_;
-  std::map<int, unsigned char> modified_keys_;  // curses codes of terminal-specific keys
+  KeyDecoder decoder_;
+  std::vector<std::string> keys_;  // decoded, not yet delivered
+  std::chrono::steady_clock::time_point last_input_;
 };
+
+// Registers with ncurses the common VT and xterm cursor-key sequences the terminal's
+// description lacks, so that they decode whatever TERM says.
+void DefineCursorKeys();
 
 }  // namespace keldora

@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,11 +21,11 @@
 #include "console/printer_port.h"
 #include "console/screen.h"
 #include "console/stop_signal.h"
+#include "console/terminal_capabilities.h"
+#include "console/terminal_crash_restore.h"
 #include "console/terminal_display.h"
 #include "console/terminal_keyboard.h"
-
-// Last: its capability macros (lines, columns, ...) would clash with names above.
-#include <term.h>
+#include "console/terminal_page_text.h"
 
 namespace keldora {
 namespace {
@@ -49,42 +52,38 @@ void InstallStopHandlers() {
   std::signal(SIGPIPE, SIG_IGN);  // a printer command that quits must not end the program
 }
 
-// Takes a string capability out of the terminal description, returning it.
-std::string TakeCapability(const char* name) {
-  char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
-  std::string taken = value;
-  value[0] = '\0';
-  return taken;
+bool EnvironmentSays(const char* name, std::string_view value) {
+  const char* set = std::getenv(name);
+  return set != nullptr && std::string_view(set) == value;
 }
 
-// The screen is drawn in the terminal's normal screen so that the last page stays visible
-// after the program ends. ncurses has already queued the switch to the alternate screen:
-// let it go out, switch straight back, and drop both switches for the rest of the run.
-void KeepNormalScreen() {
-  TakeCapability("smcup");
-  const std::string leave_alternate = TakeCapability("rmcup");
-  refresh();
-  if (!leave_alternate.empty()) {
-    std::fputs(leave_alternate.c_str(), stdout);
-    std::fflush(stdout);
-  }
-  clearok(curscr, TRUE);
+bool EnvironmentHas(const char* name) {
+  const char* set = std::getenv(name);
+  return set != nullptr && set[0] != '\0';
 }
 
 // A terminal such as "dumb" is accepted by curses but could never show a screen.
-bool CanPlaceCursor() {
-  const char* move = tigetstr("cup");
-  return move != nullptr && move != reinterpret_cast<char*>(-1);
+bool CanPlaceCursor() { return !Capability("cup").empty(); }
+
+// What was set up beside curses' own modes.
+struct Setup {
+  bool colours = false;
+  std::string restore;  // what puts the terminal back after a crash
+};
+
+constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON4_PRESSED | BUTTON5_PRESSED;
+
+// On where the terminal describes a mouse, unless KELDORA_MOUSE=off. Returns what turns it
+// off again, the way ncurses turns it on: xterm's XM capability, or its usual sequence.
+std::string SetUpMouse() {
+  if (EnvironmentSays("KELDORA_MOUSE", "off") || Capability("kmous").empty()) return "";
+  mouseinterval(0);  // a press acts at once; no waiting to tell clicks from double clicks
+  if (mousemask(kMouseEvents, nullptr) == 0) return "";
+  const std::string off = Capability("XM", 0);
+  return off.empty() ? "\x1b[?1000l" : off;
 }
 
-bool SoundWanted() {
-  const char* sound = std::getenv("KELDORA_SOUND");
-  return sound == nullptr || std::string_view(sound) != "off";
-}
-
-void SetUpCurses() {
-  KeepNormalScreen();
+Setup SetUpCurses() {
   cbreak();
   noecho();
   nonl();
@@ -92,36 +91,71 @@ void SetUpCurses() {
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
   typeahead(-1);
-  set_escdelay(25);
-  if (has_colors()) start_color();
+  if (!EnvironmentHas("ESCDELAY")) set_escdelay(25);  // ncurses has read the user's own
+  DefineCursorKeys();
+  Setup setup;
+  setup.colours = has_colors() && !EnvironmentHas("NO_COLOR");
+  if (setup.colours) {
+    start_color();
+    use_default_colors();
+  }
+  const std::string mouse_off = SetUpMouse();
+  setup.restore = Capability("sgr0") + mouse_off + Capability("rmkx") + Capability("rmcup") + Capability("cnorm");
+  return setup;
 }
 
 struct Outcome {
   int status = 0;
   int signal = 0;
   std::string message;
+  std::optional<std::string> last_screen;  // for the normal screen, once curses has ended
 };
 
-Outcome RunWithDevices(void (*program)()) {
-  TerminalDisplay display;
-  TerminalSpeaker speaker(display, SoundWanted());
+// The terminal's devices, in place while it lives.
+class InstalledDevices {
+ public:
+  explicit InstalledDevices(const Devices& devices) { InstallDevices(devices); }
+  ~InstalledDevices() { InstallDevices({nullptr, nullptr, nullptr, nullptr, nullptr}); }
+  InstalledDevices(const InstalledDevices&) = delete;
+  InstalledDevices& operator=(const InstalledDevices&) = delete;
+};
+
+Outcome RunWithDevices(void (*program)(), const Setup& setup) {
+  TerminalDisplay display(setup.colours);
+  TerminalSpeaker speaker(display, !EnvironmentSays("KELDORA_SOUND", "off"));
   TerminalKeyboard keyboard(display, g_wake[0]);
   const std::unique_ptr<PrinterPort> printer = MakePrinterPort(PrinterSettingsFromEnvironment());
-  InstallDevices({&display, &keyboard, printer.get(), &speaker, nullptr});
+  const InstalledDevices installed({&display, &keyboard, printer.get(), &speaker, nullptr});
   Outcome outcome;
   try {
     program();
   } catch (const ProgramEnd& end) {
     outcome.status = end.status;
     outcome.signal = end.signal;
-  } catch (const std::exception& error) {
-    outcome.status = 2;
-    outcome.message = error.what();
   }
-  if (outcome.signal == 0) PresentScreen();  // the last page stays on the terminal
+  // Quitting and the error trap's end leave their last page in sight.
+  if (outcome.signal == 0) outcome.last_screen = ScreenAsText(Console().image, display.Colours(), display.Unicode(), COLS);
   for (std::string& note : printer->Summary()) AddExitNote(std::move(note));
-  InstallDevices({nullptr, nullptr, nullptr, nullptr, nullptr});
   return outcome;
+}
+
+// Every exception ends the program here, so that the terminal is restored after it too.
+Outcome RunCatchingEverything(void (*program)(), const Setup& setup) {
+  Outcome outcome;
+  try {
+    return RunWithDevices(program, setup);
+  } catch (const std::exception& error) {
+    outcome.message = error.what();
+  } catch (...) {
+    outcome.message = "an unexpected error ended the program";
+  }
+  outcome.status = 2;
+  return outcome;
+}
+
+void WriteToTerminal(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -137,6 +171,8 @@ int RunOnTerminal(void (*program)()) {
     return 1;
   }
   InstallStopHandlers();
+  termios modes{};
+  const bool have_modes = tcgetattr(STDIN_FILENO, &modes) == 0;
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen != nullptr && !CanPlaceCursor()) {
     endwin();
@@ -147,9 +183,12 @@ int RunOnTerminal(void (*program)()) {
     std::fputs("keldora: this terminal type cannot be used (check TERM)\n", stderr);
     return 1;
   }
-  SetUpCurses();
-  const Outcome outcome = RunWithDevices(program);
-  endwin();
+  const Setup setup = SetUpCurses();
+  InstallCrashRestore(setup.restore, have_modes ? &modes : nullptr);
+  const Outcome outcome = RunCatchingEverything(program, setup);
+  endwin();  // back to the normal screen, as the user left it
+  RemoveCrashRestore();
+  if (outcome.last_screen) WriteToTerminal(*outcome.last_screen);
   delscreen(screen);
   if (!outcome.message.empty()) AddExitNote(outcome.message);
   for (const std::string& note : TakeExitNotes()) std::fprintf(stderr, "keldora: %s\n", note.c_str());

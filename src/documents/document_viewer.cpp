@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "console/keyboard.h"
+#include "console/mouse_targets.h"
 #include "console/screen.h"
 #include "documents/document_lines.h"
 #include "documents/marked_text.h"
@@ -64,6 +66,8 @@ void ShowDocument(std::string_view file_name, const ViewerStart& start) {
   pager.lines = &lines;
   pager.find.query = LineQuery(start.words);
   if (start.line > 1 || !pager.find.query.Empty()) ShowFoundLine(pager, std::max(start.line, 1));
+  // A notch of the wheel moves three lines, as three presses of Up or Down do.
+  const MouseScope wheel({}, WheelAsKeys(ExtendedKey(kScanUp), ExtendedKey(kScanDown), 3));
   while (!pager.leaving) {
     DrawPage(lines, pager);
     const std::string typed = ReadMenuKey();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/mouse_targets.h"
 #include "console/screen.h"
 #include "documents/document_viewer.h"
 #include "kit/screen_kit.h"
@@ -14,11 +15,13 @@ void DrawTopicMenu(const TopicMenu& menu) {
   DrawTitledBox(menu.box_left, menu.box_right, menu.box_top, menu.box_bottom, menu.box_title);
   int row = menu.first_item_row;
   for (const TopicItem& item : menu.items) {
-    MoveCursor(row++, menu.item_column);
+    MoveCursor(row, menu.item_column);
     PrintText(item.text);
+    AddMouseTarget(MenuLineTarget(row++, menu.item_column, item.text));
   }
   MoveCursor(menu.quit_row, menu.item_column);
   PrintText(menu.quit_line);
+  AddMouseTarget(MenuLineTarget(menu.quit_row, menu.item_column, menu.quit_line));
   // No line ends: the prompt may stand on the window's bottom row.
   MoveCursor(menu.prompt_row, menu.prompt_column);
   PrintText(" Please make a selection");

@@ -1,7 +1,10 @@
 #include "kit/screen_kit.h"
 
+#include <vector>
+
 #include "console/clock.h"
 #include "console/keyboard.h"
+#include "console/mouse_targets.h"
 #include "console/picture.h"
 #include "console/screen.h"
 #include "console/speaker.h"
@@ -53,12 +56,17 @@ void DrawMiddleTitle(const std::string& title) {
   SetColors(7, 1);
 }
 
-// Shows a prompt in black on white at (row, column) and waits for one key.
-std::string PromptForKey(int row, int column, std::string_view prompt) {
+// Shows a prompt in black on white at (row, column) and waits for one key. A click on the
+// prompt acts as the space bar, and on its "<P>", if `print` says so, as P.
+std::string PromptForKey(int row, int column, std::string_view prompt, bool print = false) {
   MoveCursor(row, column);
   SetCursorVisible(false);
   SetColors(0, 7);
   PrintText(prompt);
+  std::vector<MouseTarget> targets;
+  if (print) targets.push_back(TextTarget(row, column + static_cast<int>(prompt.find("<P>")), "<P>", "P"));
+  targets.push_back(TextTarget(row, column, prompt, " "));
+  const MouseScope mouse(targets);
   return WaitForAnyKey();
 }
 
@@ -161,7 +169,7 @@ void WaitForKeyRow22() {
 
 void AskPrintOrContinue() {
   MenuChoice = PromptForKey(
-      25, 14, "\xB0\xB1\xB2  Touch <P> to Print or <SPACE BAR> to continue  \xB2\xB1\xB0");
+      25, 14, "\xB0\xB1\xB2  Touch <P> to Print or <SPACE BAR> to continue  \xB2\xB1\xB0", true);
   MoveCursor(25, 1);
   SetCursorVisible(true);
   SetColors(7, 1);

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/mouse_targets.h"
 #include "console/screen.h"
 #include "kit/screen_kit.h"
 #include "weights/weight_calculators.h"
@@ -32,6 +33,7 @@ void DrawMenu() {
   for (const MenuItem& item : kMenuItems) {
     MoveCursor(item.row, kItemColumn);
     PrintText(item.text);
+    AddMouseTarget(MenuLineTarget(item.row, kItemColumn, item.text));
   }
   MoveCursor(16, 24);
   PrintLine(" Please make a selection");

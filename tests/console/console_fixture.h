@@ -21,7 +21,7 @@ inline void RecordFailure(int number) { g_failures.push_back(number); }
 class ScriptedKeys : public Keyboard {
  public:
   std::deque<std::string> keys;
-  std::string WaitForKey(int) override {
+  KeyEvent WaitForKey(int) override {
     if (keys.empty()) throw ProgramEnd{99, 0};
     std::string key = keys.front();
     keys.pop_front();

@@ -94,7 +94,7 @@ class ScriptKeyboard : public Keyboard {
       : script_(script), clock_(clock), display_(display), shots_(shots), tones_(tones),
         printed_(printed), waits_(waits) {}
 
-  std::string WaitForKey(int /*max_wait_ms*/) override {
+  KeyEvent WaitForKey(int /*max_wait_ms*/) override {
     ++waits_;
     while (next_ < script_.size() && script_[next_].kind == ProgramRun::ScriptItem::kSnap) {
       shots_.push_back(Shot{display_.last, tones_.size(), printed_.size()});
@@ -106,6 +106,7 @@ class ScriptKeyboard : public Keyboard {
       clock_.AdvanceOneSecond();
       return "";
     }
+    if (item.kind == ProgramRun::ScriptItem::kMouse) return item.mouse;
     return item.key;
   }
 
@@ -206,6 +207,18 @@ ProgramRun& ProgramRun::Key(const std::string& key_text) {
 }
 
 ProgramRun& ProgramRun::Line(std::string_view text) { return Keys(text).Key(kEnterKey); }
+
+ProgramRun& ProgramRun::Click(int row, int column) {
+  script_.push_back({ScriptItem::kMouse, "", {MouseEvent::Kind::kClick, row, column}});
+  return *this;
+}
+
+ProgramRun& ProgramRun::Wheel(int notches) {
+  const auto kind = notches > 0 ? MouseEvent::Kind::kWheelDown : MouseEvent::Kind::kWheelUp;
+  for (int i = 0; i < (notches > 0 ? notches : -notches); ++i)
+    script_.push_back({ScriptItem::kMouse, "", {kind, 12, 40}});
+  return *this;
+}
 
 ProgramRun& ProgramRun::Snap() {
   script_.push_back({ScriptItem::kSnap, ""});

@@ -93,6 +93,8 @@ class ProgramRun {
   ProgramRun& Keys(std::string_view keys);      // each byte one key
   ProgramRun& Key(const std::string& key_text);  // one key, extended keys too
   ProgramRun& Line(std::string_view text);      // the keys of a text, then Enter
+  ProgramRun& Click(int row, int column);       // the first mouse button pressed on a cell
+  ProgramRun& Wheel(int notches);               // the wheel turned: down when > 0, up when < 0
   ProgramRun& Snap();                           // a screenshot when the next key is asked for
   ProgramRun& Idle(int seconds = 1);            // no key for that long; the clock runs on
   // The next `times` printer sends fail with `number` (times < 0: every send from now on).
@@ -120,8 +122,9 @@ class ProgramRun {
   const std::vector<std::string>& ExitNotes() const { return exit_notes_; }
 
   struct ScriptItem {
-    enum Kind { kKey, kSnap, kIdle } kind;
+    enum Kind { kKey, kSnap, kIdle, kMouse } kind;
     std::string key;
+    MouseEvent mouse{};
   };
   struct PrinterFailure {
     int number;

@@ -71,6 +71,16 @@ void TmuxSession::SendKeys(const std::vector<std::string>& keys) {
 
 void TmuxSession::SendLiteral(const std::string& text) { Tmux("send-keys -t main -l " + Quote(text)); }
 
+void TmuxSession::SendBytes(const std::string& bytes) {
+  std::string hex;
+  char digits[4];
+  for (const char c : bytes) {
+    std::snprintf(digits, sizeof digits, " %02x", static_cast<unsigned char>(c));
+    hex += digits;
+  }
+  Tmux("send-keys -t main -H" + hex);
+}
+
 void TmuxSession::Resize(int columns, int rows) {
   Tmux("resize-window -t main -x " + std::to_string(columns) + " -y " + std::to_string(rows));
 }
@@ -80,6 +90,19 @@ std::vector<std::string> TmuxSession::Capture(bool with_escapes) const {
   std::vector<std::string> rows;
   for (std::string row; std::getline(text, row);) rows.push_back(row);
   return rows;
+}
+
+std::vector<std::string> TmuxSession::CaptureWithHistory() const {
+  std::istringstream text(Tmux("capture-pane -p -N -S - -t main"));
+  std::vector<std::string> rows;
+  for (std::string row; std::getline(text, row);) rows.push_back(row);
+  return rows;
+}
+
+std::string TmuxSession::PaneFormat(const std::string& format) const {
+  std::string value = Tmux("display-message -p -t main " + Quote(format));
+  while (!value.empty() && value.back() == '\n') value.pop_back();
+  return value;
 }
 
 bool TmuxSession::WaitFor(const std::string& text, std::chrono::milliseconds limit) const {

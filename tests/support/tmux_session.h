@@ -24,9 +24,15 @@ class TmuxSession {
   // tmux key names or literal text (see tmux send-keys).
   void SendKeys(const std::vector<std::string>& keys);
   void SendLiteral(const std::string& text);
+  // Bytes as the terminal itself would send them (mouse reports, replies, key sequences).
+  void SendBytes(const std::string& bytes);
   void Resize(int columns, int rows);
   // The pane's rows as UTF-8 text; with escapes, the colour sequences too.
   std::vector<std::string> Capture(bool with_escapes = false) const;
+  // The rows of the pane's history, oldest first, and then of its screen.
+  std::vector<std::string> CaptureWithHistory() const;
+  // What tmux says of the pane for a format such as "#{cursor_flag}".
+  std::string PaneFormat(const std::string& format) const;
   // Waits until some row contains the text; false on time-out.
   bool WaitFor(const std::string& text,
                std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) const;

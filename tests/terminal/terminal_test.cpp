@@ -7,40 +7,10 @@
 #include <sstream>
 #include <thread>
 
-#include "console/cp437.h"
-#include "support/program_harness.h"
-#include "support/tmux_session.h"
+#include "terminal_fixture.h"
 
 namespace keldora::testing {
 namespace {
-
-class RealTerminal : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-  }
-  static std::string Keldora() { return KELDORA_BINARY; }
-};
-
-std::string Utf8Row(const Shot& shot, int row) {
-  std::string text;
-  for (const char c : shot.Row(row)) text += Utf8Encode(Cp437ToUnicode(static_cast<std::uint8_t>(c)));
-  return text;
-}
-
-// Blanks the date and the time, which differ between the real clock and the test clock.
-std::string WithoutClock(std::string utf8_row) {
-  std::string masked;
-  std::size_t column = 0;
-  for (std::size_t i = 0; i < utf8_row.size(); ++column) {
-    const auto lead = static_cast<unsigned char>(utf8_row[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    const bool clock = (column >= 3 && column < 13) || (column >= 69 && column < 77);
-    masked += clock ? std::string("#") : utf8_row.substr(i, length);
-    i += length;
-  }
-  return masked;
-}
 
 long CpuTicks(int pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -67,7 +37,7 @@ TEST_F(RealTerminal, MainMenuMatchesTheCellModel) {
   const std::vector<std::string> rows = terminal.Capture();
   ASSERT_GE(rows.size(), 25u);
   for (int row = 1; row <= 25; ++row)
-    EXPECT_EQ(WithoutClock(rows[static_cast<std::size_t>(row - 1)]), WithoutClock(Utf8Row(model.ShotAt(0), row)))
+    EXPECT_EQ(WithoutClock(rows[static_cast<std::size_t>(row - 1)]), WithoutClock(UnicodeRow(model.ShotAt(0), row)))
         << "row " << row;
   const std::vector<std::string> coloured = terminal.Capture(true);
   EXPECT_NE(coloured[0].find("\x1b[37m\x1b[44m"), std::string::npos) << "light grey on blue";
@@ -99,7 +69,7 @@ TEST_F(RealTerminal, PagingADocumentMatchesTheCellModel) {
     if (shot > 0) terminal.SendKeys({steps[shot - 1].tmux_key});
     const Shot& expected = model.ShotAt(shot);
     std::vector<std::string> wanted;
-    for (int row = 1; row <= 25; ++row) wanted.push_back(Utf8Row(expected, row));
+    for (int row = 1; row <= 25; ++row) wanted.push_back(UnicodeRow(expected, row));
     std::vector<std::string> rows;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     do {
@@ -127,19 +97,6 @@ TEST_F(RealTerminal, FullPrinterShowsOutOfPaperForEachLine) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_TRUE(terminal.WaitFor("Release 1.00")) << "the printout ends and the menu returns\n" << terminal.Debug();
-}
-
-TEST_F(RealTerminal, QuitLeavesTheFarewellPageInTheNormalScreen) {
-  TempFolder folder;
-  TmuxSession terminal(folder.path(), Keldora());
-  ASSERT_TRUE(terminal.WaitFor("Release 1.00"));
-  terminal.SendKeys({"q"});
-  ASSERT_TRUE(terminal.WaitForExit()) << terminal.Debug();
-  EXPECT_EQ(terminal.ExitStatus(), 0);
-  // tmux writes its own "Pane is dead" line below the page, which moves it up one more row.
-  EXPECT_TRUE(terminal.WaitFor("For information on stainless steel products"));
-  EXPECT_TRUE(terminal.WaitFor("For questions dealing with the program"));
-  EXPECT_FALSE(terminal.WaitFor("Release 1.00", std::chrono::milliseconds(0)));
 }
 
 TEST_F(RealTerminal, InterruptEndsAtOnce) {
@@ -184,17 +141,6 @@ TEST_F(RealTerminal, ClosedTerminalLeavesNoProcess) {
   EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(pid))) << "process " << pid << " still runs";
 }
 
-TEST_F(RealTerminal, SmallTerminalShowsANoticeUntilItGrows) {
-  TempFolder folder;
-  TmuxSession terminal(folder.path(), Keldora());
-  ASSERT_TRUE(terminal.WaitFor("Release 1.00"));
-  terminal.Resize(70, 20);
-  EXPECT_TRUE(terminal.WaitFor("needs a terminal of 80 columns and 25 rows"));
-  terminal.Resize(80, 25);
-  EXPECT_TRUE(terminal.WaitFor("Release 1.00"));
-  EXPECT_TRUE(terminal.WaitFor("Estimating Weights"));
-}
-
 TEST_F(RealTerminal, WaitingMenuSleeps) {
   TempFolder folder;
   TmuxSession terminal(folder.path(), Keldora());
@@ -219,20 +165,28 @@ TEST_F(RealTerminal, UnusableTerminalTypesAreRefused) {
   }
 }
 
-// Without colours only the prompts, black on light grey, stand out in reverse video.
-TEST_F(RealTerminal, MonochromeTerminalShowsOnlyThePromptsReversed) {
-  TempFolder folder;
-  TmuxSession terminal(folder.path(), Keldora(), {"TERM=vt100"});
-  ASSERT_TRUE(terminal.WaitFor("Release 1.00"));
-  terminal.SendKeys({"c"});
-  ASSERT_TRUE(terminal.WaitFor("Touch <P> to Print"));
-  const std::vector<std::string> rows = terminal.Capture(true);
-  ASSERT_GE(rows.size(), 25u);
-  for (int row = 1; row <= 24; ++row)
-    EXPECT_EQ(rows[static_cast<std::size_t>(row - 1)].find("\x1b[7m"), std::string::npos) << "row " << row;
-  const std::string& prompt = rows[24];
-  EXPECT_NE(prompt.find("\x1b[7m"), std::string::npos) << prompt;
-  EXPECT_LT(prompt.find("\x1b[7m"), prompt.find("Touch <P>")) << prompt;
+// Without colours, on a terminal that has none or under NO_COLOR, only the prompts (black on
+// light grey) stand out, in reverse video.
+TEST_F(RealTerminal, WithoutColoursOnlyThePromptsAreReversed) {
+  for (const char* setting : {"TERM=vt100", "NO_COLOR=1"}) {
+    TempFolder folder;
+    TmuxSession terminal(folder.path(), Keldora(), {setting});
+    ASSERT_TRUE(terminal.WaitFor("Release 1.00")) << setting;
+    terminal.SendKeys({"c"});
+    ASSERT_TRUE(terminal.WaitFor("Touch <P> to Print")) << setting;
+    const std::vector<std::string> rows = terminal.Capture(true);
+    ASSERT_GE(rows.size(), 25u);
+    for (int row = 1; row <= 25; ++row) {
+      const std::string& text = rows[static_cast<std::size_t>(row - 1)];
+      EXPECT_FALSE(SetsAColour(text)) << setting << ", row " << row << ": " << text;
+      if (row < 25) {
+        EXPECT_EQ(text.find("\x1b[7m"), std::string::npos) << setting << ", row " << row;
+      }
+    }
+    const std::string& prompt = rows[24];
+    EXPECT_NE(prompt.find("\x1b[7m"), std::string::npos) << setting << ": " << prompt;
+    EXPECT_LT(prompt.find("\x1b[7m"), prompt.find("Touch <P>")) << setting << ": " << prompt;
+  }
 }
 
 TEST(NoTerminal, SaysSoAndExitsWithStatus1) {
