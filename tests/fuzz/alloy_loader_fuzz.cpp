@@ -42,7 +42,7 @@ bool Typable(const std::string& designation) {
 // The keys, worked out once the table is loaded, when the main menu first waits.
 class SessionKeys : public fuzzing::ScriptKeyboard {
  public:
-  std::string WaitForKey(int max_wait_ms) override {
+  KeyEvent WaitForKey(int max_wait_ms) override {
     if (!planned_) Plan();
     return ScriptKeyboard::WaitForKey(max_wait_ms);
   }

@@ -67,7 +67,7 @@ class ScriptKeyboard : public Keyboard {
   void Type(std::string_view text) {
     for (const char c : text) keys.emplace_back(1, c);
   }
-  std::string WaitForKey(int) override {
+  KeyEvent WaitForKey(int) override {
     if (keys.empty()) throw ScriptEnded{};
     std::string key = std::move(keys.front());
     keys.pop_front();
