@@ -32,9 +32,9 @@ Keys
                   a calculator ends with an empty first answer
   Line input      Backspace erases, ENTER ends the answer
   Anywhere        Ctrl-L redraws, Ctrl-Z suspends, Ctrl-C ends at once
-  Mouse           a click on a menu line or on an alloy in the list chooses
-                  it, a click on a prompt answers it; the wheel scrolls the
-                  viewer
+  Mouse           a click on a menu line, an alloy in the list or a search
+                  result chooses it, a click on a prompt answers it; the
+                  wheel scrolls the viewer and moves the search results' bar
 
 Environment
   KELDORA_DATA             the folder with the documents and YOVADATA

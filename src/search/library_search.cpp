@@ -4,6 +4,8 @@
 #include <string>
 
 #include "console/files.h"
+#include "console/keyboard.h"
+#include "console/mouse_targets.h"
 #include "console/screen.h"
 #include "kit/screen_kit.h"
 #include "kit/text_field.h"
@@ -68,6 +70,8 @@ bool OpenHit(LibraryIndex& index, SearchState& state) {
 enum class AfterResults { kLeave, kNewWords, kSameWords };
 
 AfterResults BrowseResults(LibraryIndex& index, SearchState& state) {
+  // A notch of the wheel moves the bar three rows, as in the viewer.
+  const MouseScope wheel({}, WheelAsKeys(ExtendedKey(kScanUp), ExtendedKey(kScanDown), 3));
   for (;;) {
     DrawSearchScreen(state.date, state.words, state.count_line);
     DrawResults(index, LineQuery(state.words), state.list);

@@ -64,6 +64,14 @@ void PutBarOn(ResultList& list, std::size_t index) {
   if (list.bar >= list.top + kPage) list.top = list.bar - kPage + 1;
 }
 
+std::string KeysToOpen(const ResultList& list, std::size_t index) {
+  const bool up = index < list.bar;
+  const std::string step = ExtendedKey(up ? kScanUp : kScanDown);
+  std::string keys;
+  for (std::size_t n = up ? list.bar - index : index - list.bar; n > 0; --n) keys += step;
+  return keys + kEnter;
+}
+
 ResultsStep ActOnResultsKey(const std::string& key, ResultList& list) {
   const auto found = std::find_if(std::begin(kResultsKeys), std::end(kResultsKeys),
                                   [&key](const ResultsKey& entry) { return entry.key == key; });

@@ -25,6 +25,10 @@ std::optional<std::size_t> HitOnRow(const ResultList& list, int row);
 // Puts the bar on hit `index` (held to the list) and scrolls the rows just enough to show it.
 void PutBarOn(ResultList& list, std::size_t index);
 
+// The keys that move the bar from where it stands to hit `index` and open it: what a click on
+// that hit's row acts as. Moving within the list never reaches an end, so no cue sounds.
+std::string KeysToOpen(const ResultList& list, std::size_t index);
+
 // What a key asks of the results screen once the bar has moved.
 enum class ResultsStep { kStay, kOpen, kNewSearch, kLeave };
 // Moves the bar as the key says (with the rising and falling cues at the ends, as in the

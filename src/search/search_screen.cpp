@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/mouse_targets.h"
 #include "console/screen.h"
 #include "documents/marked_text.h"
 #include "kit/screen_kit.h"
@@ -126,6 +127,7 @@ void DrawResults(const LibraryIndex& index, const LineQuery& query, const Result
     const std::optional<std::size_t> hit = HitOnRow(list, row);
     if (hit) {
       DrawResultRow(row, index, query, list, *hit);
+      AddMouseTarget({row, kRowLeft, kRowLeft + kRowWidth - 1, KeysToOpen(list, *hit)});
     } else {
       MoveCursor(row, kRowLeft);
       WriteCharacters(std::string(kRowWidth, ' '));

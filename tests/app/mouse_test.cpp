@@ -157,5 +157,26 @@ TEST_F(Mouse, TheViewerWheelMovesThreeLinesAsUpAndDownDo) {
   ExpectNothing(open, [](ProgramRun& run) { run.Click(10, 10).Click(25, 5).Click(7, 22); }, "clicks in the viewer");
 }
 
+// In the library search a click on a result opens it, as moving the bar there and ENTER do,
+// and the wheel moves the bar three rows.
+TEST_F(Mouse, AClickOnAResultOpensItAndTheWheelMovesTheBar) {
+  const std::string down = kDownKey, up = kUpKey, enter = "\r";
+  const Script results = Keys("/steel\r");
+  ExpectSameAs(results, [](ProgramRun& run) { run.Click(11, 40); }, {down, down, enter}, "third result");
+  ExpectSameAs([](ProgramRun& run) { run.Keys("/steel\r").Key(kDownKey).Key(kDownKey).Key(kDownKey); },
+               [](ProgramRun& run) { run.Click(9, 3); }, {up, up, up, enter}, "first result, bar below it");
+  ExpectSameAs(results, [](ProgramRun& run) { run.Click(9, 79); }, {enter}, "the bar's own row");
+  // After the viewer the rows act again, from where the bar was left.
+  ExpectSameAs(
+      [](ProgramRun& run) { run.Keys("/steel\r").Key(kDownKey).Key("\r").Key("\r"); },
+      [](ProgramRun& run) { run.Click(12, 20); }, {down, down, enter}, "back from the viewer");
+  ExpectSameAs(results, [](ProgramRun& run) { run.Wheel(1); }, {down, down, down}, "wheel down");
+  ExpectSameAs(results, [](ProgramRun& run) { run.Wheel(-1); }, {up, up, up}, "wheel up at the top");
+  ExpectNothing(results, [](ProgramRun& run) { run.Click(7, 10).Click(5, 30).Click(9, 1).Click(25, 5); },
+                "the count, the words, the frame, the key line");
+  // While words are typed the wheel does nothing and a click types nothing.
+  ExpectNothing(Keys("/ste"), [](ProgramRun& run) { run.Wheel(1).Click(5, 30).Click(9, 10); }, "typing");
+}
+
 }  // namespace
 }  // namespace keldora::testing
