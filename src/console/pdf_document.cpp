@@ -48,7 +48,7 @@ SheetGeometry FitSheet(const PaperSize& paper, double advance, double height) {
 }
 
 struct PdfDocument::Drawing {
-  int descriptor;
+  int descriptor;  // the caller's: it owns and closes it
   int error = 0;
   bool finished = false;
   cairo_surface_t* surface = nullptr;

@@ -12,6 +12,7 @@
 #include "console/pdf_sheets.h"
 #include "console/printer_port_io.h"
 #include "console/printer_port_notes.h"
+#include "console/unique_descriptor.h"
 
 namespace keldora {
 namespace {
@@ -99,8 +100,7 @@ class PdfPrinter : public PrinterPort {
   void Discard() {
     sheets_.reset();
     document_.reset();
-    if (descriptor_ >= 0) ::close(descriptor_);
-    descriptor_ = -1;
+    descriptor_.reset();
     if (!part_.empty()) ::unlink(part_.c_str());
     part_.clear();
   }
@@ -118,7 +118,7 @@ class PdfPrinter : public PrinterPort {
   std::string subject_;
   std::string stem_;
   std::filesystem::path part_;  // the temporary file while a printout is written
-  int descriptor_ = -1;
+  UniqueDescriptor descriptor_;  // the temporary file's, lent to the document
   std::unique_ptr<PdfDocument> document_;
   std::unique_ptr<SheetPrinter> sheets_;
   std::vector<std::filesystem::path> written_;
@@ -127,16 +127,16 @@ class PdfPrinter : public PrinterPort {
 
 PrinterFault PdfPrinter::Start() {
   stem_ = PdfFileStem(CurrentDevices().clock->Now(), subject_);
-  for (int number = 1; descriptor_ < 0; ++number) {
+  for (int number = 1; !descriptor_; ++number) {
     part_ = folder_ / ("." + Numbered(stem_, number) + ".pdf.part");
-    descriptor_ = ::open(part_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor_ < 0 && (errno != EEXIST || number == kMaxNumber)) {
+    descriptor_.reset(::open(part_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!descriptor_ && (errno != EEXIST || number == kMaxNumber)) {
       const PrinterFault fault = FaultFromError(errno);
       part_.clear();
       return fault;
     }
   }
-  document_ = std::make_unique<PdfDocument>(descriptor_, Cp437ToUtf8(subject_), paper_);
+  document_ = std::make_unique<PdfDocument>(descriptor_.get(), Cp437ToUtf8(subject_), paper_);
   sheets_ = std::make_unique<SheetPrinter>([this](const Sheet& sheet) { document_->Print(sheet); });
   return {};
 }
@@ -152,7 +152,7 @@ int PdfPrinter::EndPrintout(bool complete) {
   }
   sheets_->Finish();
   int error = document_->Finish();
-  if (error == 0 && ::fsync(descriptor_) != 0) error = errno;
+  if (error == 0 && ::fsync(descriptor_.get()) != 0) error = errno;
   std::filesystem::path name;
   if (error == 0) error = MoveToFreeName(part_, folder_, stem_, name);
   if (error != 0) {

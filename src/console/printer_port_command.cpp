@@ -21,6 +21,7 @@
 #include "console/printer_port_io.h"
 #include "console/printer_port_notes.h"
 #include "console/stop_signal.h"
+#include "console/unique_descriptor.h"
 
 extern char** environ;
 
@@ -30,8 +31,23 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 // A descriptor that becomes readable when the process ends (the C library's own wrapper lacks
-// C++ linkage in some versions).
-int OpenPidDescriptor(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
+// C++ linkage in some versions); none where the system has no such descriptors.
+UniqueDescriptor OpenPidDescriptor(pid_t pid) {
+  return UniqueDescriptor(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+}
+
+struct Pipe {
+  UniqueDescriptor read, write;
+};
+
+// A pipe whose ends close on exec; 0, or the error.
+int OpenPipe(Pipe& pipe) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return errno;
+  pipe.read.reset(ends[0]);
+  pipe.write.reset(ends[1]);
+  return 0;
+}
 
 // Ours, with the printout's subject for the command to title its job by.
 std::vector<std::string> CommandEnvironment(const std::string& title) {
@@ -96,22 +112,15 @@ class CommandRun {
  public:
   static std::unique_ptr<CommandRun> Start(const std::string& command, const std::string& title,
                                            PrinterFault& fault);
-  ~CommandRun() {
-    CloseInput();
-    if (pidfd_ >= 0) ::close(pidfd_);
-  }
   CommandRun(const CommandRun&) = delete;
   CommandRun& operator=(const CommandRun&) = delete;
 
   PrinterFault Write(std::string_view bytes, std::chrono::milliseconds stall_limit) {
-    PrinterFault fault = WriteToPrinter(input_, bytes, stall_limit, &errors_);
+    PrinterFault fault = WriteToPrinter(input_.get(), bytes, stall_limit, &errors_);
     if (fault) input_broken_ = true;
     return fault;
   }
-  void CloseInput() {
-    if (input_ >= 0) ::close(input_);
-    input_ = -1;
-  }
+  void CloseInput() { input_.reset(); }
   // Waits at most `limit` for the command to end; true when it has. A stop signal ends the
   // program when `end_program_on_signal`, otherwise only the wait.
   bool WaitForEnd(std::chrono::milliseconds limit, bool end_program_on_signal);
@@ -125,13 +134,13 @@ class CommandRun {
   std::string Outcome() const;
 
  private:
-  CommandRun(pid_t pid, int input, int errors)
-      : pid_(pid), pidfd_(OpenPidDescriptor(pid)), input_(input), errors_(errors) {}
+  CommandRun(pid_t pid, UniqueDescriptor input, UniqueDescriptor errors)
+      : pid_(pid), pidfd_(OpenPidDescriptor(pid)), input_(std::move(input)), errors_(std::move(errors)) {}
   bool Reap();
 
   pid_t pid_;
-  int pidfd_;  // readable once the command has ended; -1 where the system has none
-  int input_;
+  UniqueDescriptor pidfd_;  // readable once the command has ended; empty where the system has none
+  UniqueDescriptor input_;  // the write end of the command's standard input
   FirstLine errors_;
   bool input_broken_ = false;
   bool ended_ = false;
@@ -140,29 +149,23 @@ class CommandRun {
 
 std::unique_ptr<CommandRun> CommandRun::Start(const std::string& command, const std::string& title,
                                               PrinterFault& fault) {
-  int input[2], errors[2];
-  if (::pipe2(input, O_CLOEXEC) != 0) {
-    fault = FaultFromError(errno);
-    return nullptr;
-  }
-  if (::pipe2(errors, O_CLOEXEC) != 0) {
-    fault = FaultFromError(errno);
-    ::close(input[0]);
-    ::close(input[1]);
+  Pipe input, errors;
+  int error = OpenPipe(input);
+  if (error == 0) error = OpenPipe(errors);
+  if (error != 0) {
+    fault = FaultFromError(error);
     return nullptr;
   }
   pid_t pid = -1;
-  int error = SpawnSetup(input[0], errors[1]).Spawn(pid, command, CommandEnvironment(title));
-  ::close(input[0]);
-  ::close(errors[1]);
-  if (error == 0 && !(SetNonBlocking(input[1]) && SetNonBlocking(errors[0]))) error = errno;
+  error = SpawnSetup(input.read.get(), errors.write.get()).Spawn(pid, command, CommandEnvironment(title));
+  input.read.reset();
+  errors.write.reset();
+  if (error == 0 && !(SetNonBlocking(input.write.get()) && SetNonBlocking(errors.read.get()))) error = errno;
   if (error != 0) {
-    ::close(input[1]);
-    ::close(errors[0]);
     fault = {kFailPrinterFault, "cannot run it: " + FaultFromError(error).reason};
     return nullptr;
   }
-  return std::unique_ptr<CommandRun>(new CommandRun(pid, input[1], errors[0]));
+  return std::unique_ptr<CommandRun>(new CommandRun(pid, std::move(input.write), std::move(errors.read)));
 }
 
 bool CommandRun::Reap() {
@@ -182,7 +185,7 @@ bool CommandRun::WaitForEnd(std::chrono::milliseconds limit, bool end_program_on
   while (!Reap()) {
     if (end_program_on_signal) EndIfStopSignalled();
     if (PendingStopSignal() != 0 || SteadyClock::now() >= deadline) return false;
-    std::array<pollfd, 2> watched{{{pidfd_, POLLIN, 0}, {errors_.descriptor(), POLLIN, 0}}};
+    std::array<pollfd, 2> watched{{{pidfd_.get(), POLLIN, 0}, {errors_.descriptor(), POLLIN, 0}}};
     ::poll(watched.data(), watched.size(), PollTimeoutUntil(deadline));
     if (watched[1].revents != 0) errors_.Drain();
   }

@@ -10,6 +10,7 @@
 #include "console/cp437.h"
 #include "console/printer_port_io.h"
 #include "console/printer_port_notes.h"
+#include "console/unique_descriptor.h"
 
 namespace keldora {
 namespace {
@@ -18,8 +19,6 @@ class FilePrinter : public PrinterPort {
  public:
   FilePrinter(std::filesystem::path path, const FilePrinterOptions& options)
       : path_(std::move(path)), options_(options) {}
-  ~FilePrinter() override { Close(); }
-
   void BeginPrintout(std::string_view /*subject*/) override {
     if (open_) EndPrintout(true);
     open_ = true;
@@ -30,17 +29,17 @@ class FilePrinter : public PrinterPort {
   int Send(std::string_view bytes) override {
     if (!open_) BeginPrintout({});
     used_ = true;
-    if (descriptor_ < 0) {
+    if (!descriptor_) {
       if (const PrinterFault fault = Open()) return Fail(fault);  // tried again with the next step
     }
     const std::string encoded = options_.raw_cp437 ? std::string(bytes) : Cp437ToUtf8(bytes);
-    if (const PrinterFault fault = WriteToPrinter(descriptor_, encoded, options_.stall_limit))
+    if (const PrinterFault fault = WriteToPrinter(descriptor_.get(), encoded, options_.stall_limit))
       return Fail(fault);
     return 0;
   }
 
   int EndPrintout(bool complete) override {
-    Close();
+    descriptor_.reset();
     if (!open_) return 0;
     open_ = false;
     if (!used_) return 0;
@@ -65,17 +64,13 @@ class FilePrinter : public PrinterPort {
   PrinterFault Open() {
     const int flags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK |
                       (options_.follow_links ? 0 : O_NOFOLLOW);
-    descriptor_ = ::open(path_.c_str(), flags, 0666);
-    if (descriptor_ < 0 && errno == ELOOP && !options_.follow_links)
+    descriptor_.reset(::open(path_.c_str(), flags, 0666));
+    if (!descriptor_ && errno == ELOOP && !options_.follow_links)
       return {FaultFromError(ELOOP).number, "a symbolic link stands in its place"};
-    if (descriptor_ < 0) return FaultFromError(errno);
+    if (!descriptor_) return FaultFromError(errno);
     struct stat status {};
-    regular_ = ::fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
+    regular_ = ::fstat(descriptor_.get(), &status) == 0 && S_ISREG(status.st_mode);
     return {};
-  }
-  void Close() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-    descriptor_ = -1;
   }
   int Fail(const PrinterFault& fault) {
     if (failure_.empty()) failure_ = fault.reason;
@@ -84,7 +79,7 @@ class FilePrinter : public PrinterPort {
 
   std::filesystem::path path_;
   FilePrinterOptions options_;
-  int descriptor_ = -1;
+  UniqueDescriptor descriptor_;  // open while a printout is sent
   bool regular_ = true;
   bool open_ = false;  // a printout has begun
   bool used_ = false;  // and bytes were sent in it

@@ -34,19 +34,14 @@ PrinterFault FaultFromError(int error) {
   return {number, std::strerror(error)};
 }
 
-FirstLine::~FirstLine() {
-  if (descriptor_ >= 0) ::close(descriptor_);
-}
-
 void FirstLine::Drain() {
   std::array<char, 4096> buffer;
-  while (descriptor_ >= 0) {
-    const ssize_t got = ::read(descriptor_, buffer.data(), buffer.size());
+  while (descriptor_) {
+    const ssize_t got = ::read(descriptor_.get(), buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
     if (got < 0 && errno == EAGAIN) return;
     if (got <= 0) {
-      ::close(descriptor_);
-      descriptor_ = -1;
+      descriptor_.reset();
       return;
     }
     for (const char c : std::string_view(buffer.data(), static_cast<std::size_t>(got))) {

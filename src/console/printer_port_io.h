@@ -6,6 +6,9 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "console/unique_descriptor.h"
 
 namespace keldora {
 
@@ -27,19 +30,17 @@ PrinterFault FaultFromError(int error);
 class FirstLine {
  public:
   FirstLine() = default;
-  explicit FirstLine(int descriptor) : descriptor_(descriptor) {}
-  ~FirstLine();
-  FirstLine(const FirstLine&) = delete;
-  FirstLine& operator=(const FirstLine&) = delete;
+  // Reads from `descriptor`, a non-blocking read end.
+  explicit FirstLine(UniqueDescriptor descriptor) : descriptor_(std::move(descriptor)) {}
 
   // -1 once the writer has closed its end.
-  int descriptor() const { return descriptor_; }
+  int descriptor() const { return descriptor_.get(); }
   // Reads what is there without waiting.
   void Drain();
   const std::string& text() const { return line_; }
 
  private:
-  int descriptor_ = -1;
+  UniqueDescriptor descriptor_;
   std::string line_;
   bool line_complete_ = false;
 };

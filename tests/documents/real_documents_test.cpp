@@ -1,10 +1,8 @@
 // Documents no screen could hold, in the real program in a real terminal.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "support/program_harness.h"
 #include "support/tmux_session.h"
@@ -43,15 +41,6 @@ std::string ReadAll(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool WaitUntil(const std::function<bool()>& done, milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(milliseconds(20));
-  }
-  return true;
-}
-
 // A 10 MB line reaches the printer whole, 80 columns to a printer line, while the program
 // never holds more than a small part of it.
 TEST_F(RealDocuments, TenMegabyteLinePrintsWholeInBoundedMemory) {
@@ -82,28 +71,6 @@ TEST_F(RealDocuments, TenMegabyteLinePrintsWholeInBoundedMemory) {
   terminal.SendKeys({"Enter"});
   terminal.SendKeys({"q"});
   EXPECT_TRUE(terminal.WaitForExit()) << terminal.Debug();
-}
-
-// Printing a gigabyte goes on for a long while; a stop signal ends it at once, by that signal.
-TEST_F(RealDocuments, StopSignalsEndPrintingAHugeDocument) {
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(strsignal(signal));
-    TempFolder folder;
-    folder.Write("ECONOMIC.TXT", "");
-    std::filesystem::resize_file(folder.path() / "ECONOMIC.TXT", std::uintmax_t{1} << 30);  // sparse
-    const std::filesystem::path printout = folder.path() / "printout";
-    TmuxSession terminal(folder.path(), KELDORA_BINARY, PrinterTo(printout));
-    ASSERT_TRUE(terminal.WaitFor("Release 1.00")) << terminal.Debug();
-    terminal.SendKeys({"d"});
-    ASSERT_TRUE(terminal.WaitFor("ECONOMIC CONSIDERATIONS")) << terminal.Debug();
-    terminal.SendKeys({"p"});
-    ASSERT_TRUE(WaitUntil([&] { return SizeOf(printout) > (1u << 20); }, milliseconds(10000)))
-        << "printing did not start\n" << terminal.Debug();
-    ::kill(terminal.ProgramPid(), signal);
-    ASSERT_TRUE(terminal.WaitForExit(milliseconds(2000))) << terminal.Debug();
-    EXPECT_EQ(terminal.ExitSignal(), signal) << "status " << terminal.ExitStatus();
-    EXPECT_LT(SizeOf(printout), std::uintmax_t{1} << 30) << "the printout went on to its end";
-  }
 }
 
 }  // namespace

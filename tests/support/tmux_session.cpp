@@ -13,7 +13,11 @@
 namespace keldora::testing {
 namespace {
 
-std::string Quote(const std::string& text) {
+int g_sessions = 0;
+
+}  // namespace
+
+std::string ShellQuoted(const std::string& text) {
   std::string quoted = "'";
   for (const char c : text) {
     if (c == '\'') {
@@ -25,9 +29,14 @@ std::string Quote(const std::string& text) {
   return quoted + "'";
 }
 
-int g_sessions = 0;
-
-}  // namespace
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
 
 std::string RunCommand(const std::string& command) {
   std::FILE* pipe = ::popen(command.c_str(), "r");
@@ -45,13 +54,13 @@ bool TmuxAvailable() { return std::system("command -v tmux >/dev/null 2>&1") == 
 TmuxSession::TmuxSession(const std::filesystem::path& folder, const std::string& command,
                          const std::vector<std::string>& environment, const std::string& locale)
     : socket_("keldora-test-" + std::to_string(::getpid()) + "-" + std::to_string(++g_sessions)) {
-  std::string assignments = "LANG=" + locale + " LC_ALL=" + locale + " KELDORA_DATA=" + Quote(folder.string());
+  std::string assignments = "LANG=" + locale + " LC_ALL=" + locale + " KELDORA_DATA=" + ShellQuoted(folder.string());
   for (const std::string& assignment : environment) assignments += " " + assignment;
-  const std::string inner = "cd " + Quote(folder.string()) + " && exec env " + assignments + " " + command;
+  const std::string inner = "cd " + ShellQuoted(folder.string()) + " && exec env " + assignments + " " + command;
   // tmux-256color describes the modified function and cursor keys tmux sends.
   RunCommand("env " + assignments + " tmux -L " + socket_ +
              " -f /dev/null start-server \\; set-option -g default-terminal tmux-256color \\; "
-             "new-session -d -x 80 -y 25 -s main " + Quote(inner) + " 2>&1");
+             "new-session -d -x 80 -y 25 -s main " + ShellQuoted(inner) + " 2>&1");
   Tmux("set-option -t main remain-on-exit on");
   Tmux("set-option -t main status off");
   pid_ = ProgramPid();
@@ -65,11 +74,11 @@ std::string TmuxSession::Tmux(const std::string& arguments) const {
 
 void TmuxSession::SendKeys(const std::vector<std::string>& keys) {
   std::string arguments;
-  for (const std::string& key : keys) arguments += " " + Quote(key);
+  for (const std::string& key : keys) arguments += " " + ShellQuoted(key);
   Tmux("send-keys -t main" + arguments);
 }
 
-void TmuxSession::SendLiteral(const std::string& text) { Tmux("send-keys -t main -l " + Quote(text)); }
+void TmuxSession::SendLiteral(const std::string& text) { Tmux("send-keys -t main -l " + ShellQuoted(text)); }
 
 void TmuxSession::SendBytes(const std::string& bytes) {
   std::string hex;
@@ -100,7 +109,7 @@ std::vector<std::string> TmuxSession::CaptureWithHistory() const {
 }
 
 std::string TmuxSession::PaneFormat(const std::string& format) const {
-  std::string value = Tmux("display-message -p -t main " + Quote(format));
+  std::string value = Tmux("display-message -p -t main " + ShellQuoted(format));
   while (!value.empty() && value.back() == '\n') value.pop_back();
   return value;
 }

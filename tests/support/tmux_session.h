@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,5 +55,9 @@ class TmuxSession {
 
 // Runs a command through /bin/sh and returns its standard output.
 std::string RunCommand(const std::string& command);
+// The text in single quotes for /bin/sh.
+std::string ShellQuoted(const std::string& text);
+// Asks `done` every 20 ms until it says true; false when `limit` passes first.
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
 }  // namespace keldora::testing

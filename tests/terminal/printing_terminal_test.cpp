@@ -1,11 +1,10 @@
 // Printing from the real binary: the lines it leaves on standard error about where printouts
-// went, and a printer that stalls while the user presses Ctrl-C.
+// went. (Stop signals while a printer stalls are in stop_signals_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
 #include <regex>
-#include <thread>
 
 #include "support/program_harness.h"
 #include "support/tmux_session.h"
@@ -20,28 +19,6 @@ std::string Contents(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Quoted for the shell.
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-// Running, not a zombie waiting to be reaped.
-bool Alive(const std::string& pid) {
-  std::ifstream stat("/proc/" + pid + "/stat");
-  std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  const std::size_t name_end = content.rfind(')');
-  return name_end != std::string::npos && content.size() > name_end + 2 && content[name_end + 2] != 'Z';
-}
-
-bool WaitForFile(const std::filesystem::path& path, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(20ms);
-  return std::filesystem::exists(path);
-}
-
 class PrintingTerminal : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -53,8 +30,8 @@ class PrintingTerminal : public ::testing::Test {
   std::string ExitLines(const std::string& printer, int times, bool failing = false) {
     const auto errors = folder_ / "stderr.txt";
     std::vector<std::string> environment;
-    if (!printer.empty()) environment.push_back("KELDORA_PRINTER=" + Quoted(printer));
-    TmuxSession terminal(folder_, std::string(KELDORA_BINARY) + " 2>" + Quoted(errors.string()), environment);
+    if (!printer.empty()) environment.push_back("KELDORA_PRINTER=" + ShellQuoted(printer));
+    TmuxSession terminal(folder_, std::string(KELDORA_BINARY) + " 2>" + ShellQuoted(errors.string()), environment);
     EXPECT_TRUE(terminal.WaitFor("Release 1.00")) << terminal.Debug();
     for (int i = 0; i < times; ++i) {
       terminal.SendKeys({"e", "Space"});
@@ -91,28 +68,6 @@ TEST_F(PrintingTerminal, ExitLinesSayWherePrintoutsWent) {
   EXPECT_TRUE(std::regex_match(written, std::regex("keldora: 1 printout written: " + prints.string() +
                                                    R"(/\d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d NOMINAL COMPOSITION OF STAINLESS STEELS\.pdf\n)")))
       << written;
-}
-
-// A long document to a command that reads nothing: the pipe fills and the printer stalls.
-// Ctrl-C ends the program at once by its signal, and the command goes with the printout.
-TEST_F(PrintingTerminal, InterruptEndsAStalledPrintoutAndItsCommand) {
-  temp_.WriteLines("ECONOMIC.TXT", std::vector<std::string>(4000, std::string(70, 'x')));
-  TmuxSession terminal(folder_, KELDORA_BINARY, {"KELDORA_PRINTER=" + Quoted("|echo $$ > pid; exec sleep 60")});
-  ASSERT_TRUE(terminal.WaitFor("Release 1.00"));
-  terminal.SendKeys({"d"});
-  ASSERT_TRUE(terminal.WaitFor("ECONOMIC CONSIDERATIONS")) << terminal.Debug();
-  terminal.SendKeys({"p"});
-  ASSERT_TRUE(WaitForFile(folder_ / "pid", 5s));
-  std::this_thread::sleep_for(300ms);  // the pipe is full by now
-  const auto sent = std::chrono::steady_clock::now();
-  terminal.SendKeys({"C-c"});
-  ASSERT_TRUE(terminal.WaitForExit()) << terminal.Debug();
-  EXPECT_LT(std::chrono::steady_clock::now() - sent, 1500ms);
-  EXPECT_EQ(terminal.ExitSignal(), 2) << "status " << terminal.ExitStatus();
-  const std::string command = Contents(folder_ / "pid").substr(0, Contents(folder_ / "pid").find('\n'));
-  const auto deadline = std::chrono::steady_clock::now() + 2s;
-  while (Alive(command) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
-  EXPECT_FALSE(Alive(command)) << "the command of the printout cut short is stopped";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,16 @@ inline std::vector<std::string> Backgrounds(const std::string& captured) {
     }
   }
   return cells;
+}
+
+// The words of the rows, as `stty -a` lists the terminal's modes ("echo", "-icanon", ...).
+inline std::vector<std::string> Words(const std::vector<std::string>& rows) {
+  std::vector<std::string> words;
+  for (const std::string& row : rows) {
+    std::istringstream split(row);
+    for (std::string word; split >> word;) words.push_back(word);
+  }
+  return words;
 }
 
 // Blanks the date and the time, which differ between the real clock and the test clock.

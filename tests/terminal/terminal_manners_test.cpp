@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <sstream>
 #include <thread>
 
 #include "terminal_fixture.h"
@@ -237,15 +236,6 @@ TEST_F(RealTerminal, SequencesThatAreNoKeysAreDroppedWhole) {
   terminal.SendKeys({"d"});
   const std::vector<std::string> document = ModelRows(model.ShotAt(1));
   EXPECT_TRUE(ShowsRows(terminal, document)) << "keys act again\n" << Differences(terminal, document);
-}
-
-std::vector<std::string> Words(const std::vector<std::string>& rows) {
-  std::vector<std::string> words;
-  for (const std::string& row : rows) {
-    std::istringstream split(row);
-    for (std::string word; split >> word;) words.push_back(word);
-  }
-  return words;
 }
 
 TEST_F(RealTerminal, ACrashRestoresTheTerminalAndKeepsTheSignalsStatus) {

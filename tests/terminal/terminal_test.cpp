@@ -99,15 +99,6 @@ TEST_F(RealTerminal, FullPrinterShowsOutOfPaperForEachLine) {
   EXPECT_TRUE(terminal.WaitFor("Release 1.00")) << "the printout ends and the menu returns\n" << terminal.Debug();
 }
 
-TEST_F(RealTerminal, InterruptEndsAtOnce) {
-  TempFolder folder;
-  TmuxSession terminal(folder.path(), Keldora());
-  ASSERT_TRUE(terminal.WaitFor("Release 1.00"));
-  terminal.SendKeys({"C-c"});
-  ASSERT_TRUE(terminal.WaitForExit()) << terminal.Debug();
-  EXPECT_EQ(terminal.ExitSignal(), 2) << "status " << terminal.ExitStatus();
-}
-
 TEST_F(RealTerminal, SuspendAndResumeRedrawsTheScreen) {
   TempFolder folder;
   TmuxSession terminal(folder.path(), "bash --norc --noprofile -i");
