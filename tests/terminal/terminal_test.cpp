@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -130,6 +131,19 @@ TEST_F(RealTerminal, ClosedTerminalLeavesNoProcess) {
   while (std::filesystem::exists("/proc/" + std::to_string(pid)) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(pid))) << "process " << pid << " still runs";
+}
+
+// Started under nohup, a hang-up signal leaves it running; the terminal's end still ends it.
+TEST_F(RealTerminal, AnIgnoredHangUpStaysIgnored) {
+  TempFolder folder;
+  TmuxSession terminal(folder.path(), "sh -c " + ShellQuoted("trap '' HUP; exec " + Keldora()));
+  ASSERT_TRUE(terminal.WaitFor("Release 1.00")) << terminal.Debug();
+  ASSERT_EQ(::kill(terminal.ProgramPid(), SIGHUP), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(terminal.ExitStatus(), -1) << terminal.Debug();
+  terminal.SendKeys({"q"});
+  EXPECT_TRUE(terminal.WaitForExit()) << terminal.Debug();
+  EXPECT_EQ(terminal.ExitStatus(), 0) << terminal.Debug();
 }
 
 TEST_F(RealTerminal, WaitingMenuSleeps) {
