@@ -50,9 +50,15 @@ DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places) {
   const fs::path installed = Absolute(places.installed);
   std::error_code error;
   if (fs::is_directory(installed, error)) return {installed, {}};
+  std::string tried = installed.string();
+  if (!places.beside_program.empty()) {
+    const fs::path beside = Absolute(places.beside_program);
+    if (fs::is_directory(beside, error)) return {beside, {}};
+    if (beside != installed) tried += " nor " + beside.string();
+  }
   return {{},
           "no data found: " + current.string() + " holds neither YOVADATA nor any of the documents, there is no folder " +
-              installed.string() + ", and KELDORA_DATA is not set (see keldora --help)"};
+              tried + ", and KELDORA_DATA is not set (see keldora --help)"};
 }
 
 DataFolderPlaces DataFolderPlacesOfThisRun() {
@@ -62,6 +68,8 @@ DataFolderPlaces DataFolderPlacesOfThisRun() {
   places.current = fs::current_path(error);
   if (error) places.current = ".";
   places.installed = KELDORA_INSTALLED_DATA;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (!error) places.beside_program = program.parent_path() / KELDORA_DATA_FROM_PROGRAM;
   return places;
 }
 

@@ -59,7 +59,9 @@ Data folder
     2. the current folder, when it holds YOVADATA or any of the documents;
     3. the installed data folder, )";
 
-constexpr const char* kAfterFolder = R"(.
+constexpr const char* kAfterFolder = R"(,
+       or share/keldora beside the folder of the program (an installation
+       staged or moved to another prefix).
   An empty YOVADATA is created in the chosen folder when it is missing. When no
   folder qualifies, keldora says so on standard error and ends with status 1.
 

@@ -37,9 +37,11 @@ class DataFolderTest : public ::testing::Test {
   fs::path Current() const { return tree_.path() / "current"; }
   fs::path Installed() const { return tree_.path() / "installed"; }
   fs::path Other() const { return tree_.path() / "other"; }
+  fs::path BesideProgram() const { return tree_.path() / "prefix/share/keldora"; }
   static void Put(const fs::path& folder, const std::string& name) { std::ofstream(folder / name).put('x'); }
   DataFolderChoice Choose(std::optional<std::string> variable, bool installed = true) const {
-    return ChooseDataFolder({std::move(variable), Current(), installed ? Installed() : tree_.path() / "none"});
+    return ChooseDataFolder(
+        {std::move(variable), Current(), installed ? Installed() : tree_.path() / "none", BesideProgram()});
   }
   TempFolder tree_;
 };
@@ -60,15 +62,26 @@ TEST_F(DataFolderTest, PlacesAreTakenInOrder) {
       {"other files do not count", std::nullopt, {"notes.txt", "YOVADATA.bak"}, Installed()},
       {"the installed folder when the current one is empty", std::nullopt, {}, Installed()},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    fs::remove_all(Current());
-    fs::create_directory(Current());
-    for (const std::string& name : c.current_files) Put(Current(), name);
-    const DataFolderChoice choice = Choose(c.variable);
-    EXPECT_EQ(choice.folder, c.expected);
-    EXPECT_EQ(choice.problem, "");
-  }
+  const Case moved[] = {
+      {"beside the program when the installed folder is not there", std::nullopt, {}, BesideProgram()},
+      {"the current folder still comes first", std::nullopt, {"YOVADATA"}, Current()},
+  };
+  const auto check = [this](const auto& table, bool installed) {
+    for (const Case& c : table) {
+      SCOPED_TRACE(c.what);
+      fs::remove_all(Current());
+      fs::create_directory(Current());
+      for (const std::string& name : c.current_files) Put(Current(), name);
+      const DataFolderChoice choice = Choose(c.variable, installed);
+      EXPECT_EQ(choice.folder, c.expected);
+      EXPECT_EQ(choice.problem, "");
+    }
+  };
+  check(cases, true);
+  fs::create_directories(BesideProgram());
+  check(moved, false);
+  const Case both[] = {{"the installed folder before the one beside the program", std::nullopt, {}, Installed()}};
+  check(both, true);
 }
 
 TEST_F(DataFolderTest, NoFolderIsOneLineNamingWhatWasTried) {
@@ -80,7 +93,8 @@ TEST_F(DataFolderTest, NoFolderIsOneLineNamingWhatWasTried) {
       {(tree_.path() / "a-file").string(), "KELDORA_DATA=" + (tree_.path() / "a-file").string() + ": not a folder"},
       {std::nullopt, "no data found: " + Current().string() +
                          " holds neither YOVADATA nor any of the documents, there is no folder " +
-                         (tree_.path() / "none").string() + ", and KELDORA_DATA is not set (see keldora --help)"},
+                         (tree_.path() / "none").string() + " nor " + BesideProgram().string() +
+                         ", and KELDORA_DATA is not set (see keldora --help)"},
   };
   SetDataFolder(Other());
   const std::vector<std::string> before = Entries(tree_.path());
@@ -98,7 +112,7 @@ TEST_F(DataFolderTest, RelativeFoldersBecomeAbsolute) {
   const fs::path started = fs::current_path();
   fs::current_path(tree_.path());
   const DataFolderChoice named = Choose("other/");
-  const DataFolderChoice current = ChooseDataFolder({std::nullopt, ".", "installed"});
+  const DataFolderChoice current = ChooseDataFolder({std::nullopt, ".", "installed", {}});
   fs::current_path(started);
   EXPECT_EQ(named.folder, Other());
   EXPECT_EQ(current.folder, Installed());

@@ -100,20 +100,24 @@ TEST(CommandLine, HelpAndManPageDescribeEveryVariable) {
   EXPECT_EQ(in_help, in_page);
   for (const auto& entry : fs::recursive_directory_iterator(fs::path(KELDORA_SOURCE_DIR) / "src")) {
     if (!entry.is_regular_file()) continue;
-    for (const std::string& name : Captured(ReadAll(entry.path()), std::regex(R"re(getenv\("([A-Z_]+)"\))re")))
+    // Every way the code reads a variable: getenv and the terminal's helpers around it.
+    const std::regex read(R"re((?:getenv|EnvironmentSays|EnvironmentHas)\("([A-Z_]+)")re");
+    for (const std::string& name : Captured(ReadAll(entry.path()), read))
       EXPECT_EQ(in_help.count(name), 1u) << name << " is read in " << entry.path() << " but not described";
   }
 }
 
 TEST(DataFolder, NoneFoundEndsBeforeTheScreenWithOneLine) {
-  if (fs::exists(KELDORA_INSTALLED_DATA)) GTEST_SKIP() << KELDORA_INSTALLED_DATA << " is installed here";
+  const fs::path beside = (fs::path(KELDORA_BINARY).parent_path() / "../share/keldora").lexically_normal();
+  if (fs::exists(KELDORA_INSTALLED_DATA) || fs::exists(beside)) GTEST_SKIP() << "data is installed here";
   const TempFolder folder;
   const Outcome none = RunKeldora(folder.path(), "");
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.out, "");
   EXPECT_EQ(none.err, "keldora: no data found: " + folder.path().string() +
                           " holds neither YOVADATA nor any of the documents, there is no folder " +
-                          KELDORA_INSTALLED_DATA + ", and KELDORA_DATA is not set (see keldora --help)\n");
+                          KELDORA_INSTALLED_DATA + " nor " + beside.string() +
+                          ", and KELDORA_DATA is not set (see keldora --help)\n");
   const Outcome missing = RunKeldora(folder.path(), "", "KELDORA_DATA=no-such-folder");
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "keldora: KELDORA_DATA=no-such-folder: no such folder\n");
