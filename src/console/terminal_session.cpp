@@ -125,6 +125,20 @@ class InstalledDevices {
   InstalledDevices& operator=(const InstalledDevices&) = delete;
 };
 
+// An exception that is no planned end is a failure: status 1 and its text for standard error.
+Outcome UnexpectedEnd(const std::exception_ptr& thrown) {
+  Outcome outcome;
+  outcome.status = 1;
+  try {
+    std::rethrow_exception(thrown);
+  } catch (const std::exception& error) {
+    outcome.message = error.what();
+  } catch (...) {
+    outcome.message = "an unexpected error ended the program";
+  }
+  return outcome;
+}
+
 Outcome RunWithDevices(void (*program)(), const Setup& setup) {
   TerminalDisplay display(setup.colours);
   TerminalSpeaker speaker(display, !EnvironmentSays("KELDORA_SOUND", "off"));
@@ -137,25 +151,24 @@ Outcome RunWithDevices(void (*program)(), const Setup& setup) {
   } catch (const ProgramEnd& end) {
     outcome.status = end.status;
     outcome.signal = end.signal;
+  } catch (...) {
+    // Said once the terminal is restored; the printouts are still accounted for below.
+    outcome = UnexpectedEnd(std::current_exception());
   }
   // Quitting and the error trap's end leave their last page in sight.
-  if (outcome.signal == 0) outcome.last_screen = ScreenAsText(Console().image, display.Colours(), display.Unicode(), COLS);
+  if (outcome.signal == 0 && outcome.message.empty()) outcome.last_screen = ScreenAsText(Console().image, display.Colours(), display.Unicode(), COLS);
   for (std::string& note : printer->Summary()) AddExitNote(std::move(note));
   return outcome;
 }
 
-// Every exception ends the program here, so that the terminal is restored after it too.
+// Every exception ends the program here, so that the terminal is restored after it too; the
+// devices' own start included.
 Outcome RunCatchingEverything(void (*program)(), const Setup& setup) {
-  Outcome outcome;
   try {
     return RunWithDevices(program, setup);
-  } catch (const std::exception& error) {
-    outcome.message = error.what();
   } catch (...) {
-    outcome.message = "an unexpected error ended the program";
+    return UnexpectedEnd(std::current_exception());
   }
-  outcome.status = 2;
-  return outcome;
 }
 
 void WriteToTerminal(const std::string& text) {
