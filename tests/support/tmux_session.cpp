@@ -63,10 +63,17 @@ TmuxSession::TmuxSession(const std::filesystem::path& folder, const std::string&
              "new-session -d -x 80 -y 25 -s main " + ShellQuoted(inner) + " 2>&1");
   Tmux("set-option -t main remain-on-exit on");
   Tmux("set-option -t main status off");
+  socket_path_ = Tmux("display-message -p '#{socket_path}'");
+  while (!socket_path_.empty() && socket_path_.back() == '\n') socket_path_.pop_back();
   pid_ = ProgramPid();
 }
 
-TmuxSession::~TmuxSession() { Tmux("kill-server"); }
+// The server leaves its socket behind; without removing it every run would add one.
+TmuxSession::~TmuxSession() {
+  Tmux("kill-server");
+  std::error_code ignored;
+  if (!socket_path_.empty()) std::filesystem::remove(socket_path_, ignored);
+}
 
 std::string TmuxSession::Tmux(const std::string& arguments) const {
   return RunCommand("tmux -L " + socket_ + " " + arguments + " 2>/dev/null");

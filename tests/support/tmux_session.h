@@ -50,6 +50,7 @@ class TmuxSession {
   // How the program ended, as waitpid reports it, or -1 while unknown.
   int WaitStatus() const;
   std::string socket_;
+  std::string socket_path_;
   int pid_ = -1;
 };
 
