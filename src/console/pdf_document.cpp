@@ -21,6 +21,25 @@ constexpr double kMeasuringSize = 100;  // points
 
 const PaperSize kLetter{"letter", 612, 792};
 
+// Where the 80 x 66 grid goes on the paper: the largest font that fits inside the margins,
+// centred. `advance` and `height` are the font's column width and line height at 1 point.
+struct SheetGeometry {
+  double left = 0, top = 0;
+  double line_pitch = 0;
+  double font_size = 0;
+};
+
+SheetGeometry FitSheet(const PaperSize& paper, double advance, double height) {
+  const double room_across = paper.width - 2 * kMinimumMargin;
+  const double room_down = paper.height - 2 * kMinimumMargin;
+  SheetGeometry geometry;
+  geometry.font_size = std::min(room_across / (kSheetColumns * advance), room_down / (kSheetLines * height));
+  geometry.line_pitch = geometry.font_size * height;
+  geometry.left = (paper.width - kSheetColumns * geometry.font_size * advance) / 2;
+  geometry.top = (paper.height - kSheetLines * geometry.line_pitch) / 2;
+  return geometry;
+}
+
 }  // namespace
 
 PaperSize SystemPaperSize() {
@@ -33,18 +52,6 @@ PaperSize SystemPaperSize() {
   }
   paperdone();
   return size;
-}
-
-SheetGeometry FitSheet(const PaperSize& paper, double advance, double height) {
-  const double room_across = paper.width - 2 * kMinimumMargin;
-  const double room_down = paper.height - 2 * kMinimumMargin;
-  SheetGeometry geometry;
-  geometry.font_size = std::min(room_across / (kSheetColumns * advance), room_down / (kSheetLines * height));
-  geometry.column_width = geometry.font_size * advance;
-  geometry.line_pitch = geometry.font_size * height;
-  geometry.left = (paper.width - kSheetColumns * geometry.column_width) / 2;
-  geometry.top = (paper.height - kSheetLines * geometry.line_pitch) / 2;
-  return geometry;
 }
 
 struct PdfDocument::Drawing {
@@ -156,7 +163,5 @@ int PdfDocument::Error() const {
                     cairo_surface_status(d.surface) == CAIRO_STATUS_SUCCESS;
   return fine ? 0 : EIO;
 }
-
-const SheetGeometry& PdfDocument::geometry() const { return drawing_->geometry; }
 
 }  // namespace keldora

@@ -21,15 +21,6 @@ PaperSize SystemPaperSize();
 
 inline constexpr double kMinimumMargin = 10.0 / 25.4 * 72.0;  // 10 mm in points
 
-// Where the 80 x 66 grid goes on the paper: the largest font that fits inside the margins,
-// centred. `advance` and `height` are the font's column width and line height at 1 point.
-struct SheetGeometry {
-  double left = 0, top = 0;
-  double column_width = 0, line_pitch = 0;
-  double font_size = 0;
-};
-SheetGeometry FitSheet(const PaperSize& paper, double advance, double height);
-
 class PdfDocument {
  public:
   // Writes the PDF to the descriptor, which stays the caller's. The title goes into the
@@ -44,7 +35,6 @@ class PdfDocument {
   int Finish();
   // 0 while all is well; the errno of the write that failed (EIO for any other trouble).
   int Error() const;
-  const SheetGeometry& geometry() const;
 
  private:
   struct Drawing;
