@@ -16,6 +16,8 @@ namespace keldora {
 namespace {
 
 constexpr std::size_t kMaxReasonLength = 200;
+// How often a wait on the printer looks at the stop signal.
+constexpr std::chrono::milliseconds kPrinterWaitSlice{200};
 
 using SteadyClock = std::chrono::steady_clock;
 

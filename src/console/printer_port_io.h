@@ -12,9 +12,6 @@
 
 namespace keldora {
 
-// How often a wait on the printer looks at the stop signal.
-inline constexpr std::chrono::milliseconds kPrinterWaitSlice{200};
-
 // Why bytes did not reach the printer: the failure number and a reason for the user.
 struct PrinterFault {
   int number = 0;  // 0 when nothing went wrong
