@@ -3,7 +3,6 @@
 #include <curses.h>
 #include <langinfo.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
