@@ -150,16 +150,30 @@ std::string KeyTextForName(std::string_view name) {
   return scan_code < 0 ? "" : ExtendedKey(static_cast<unsigned char>(scan_code));
 }
 
-void KeyDecoder::Enter(State state, Pending pending, char32_t introducer) {
+KeyDecoder::Pending KeyDecoder::Waiting() const {
+  switch (state_) {
+    case State::kGround:
+      return Pending::kNothing;
+    case State::kEscape:
+      return Pending::kEscape;
+    case State::kSequence:
+      return Pending::kSequence;
+    case State::kString:
+    case State::kStringEscape:
+      return Pending::kString;
+  }
+  return Pending::kNothing;
+}
+
+void KeyDecoder::Enter(State state, char32_t introducer) {
   state_ = state;
-  pending_ = pending;
   introducer_ = introducer;
 }
 
 void KeyDecoder::Ground(char32_t character, std::vector<std::string>& keys) {
-  if (character == static_cast<char32_t>(kEscape)) return Enter(State::kEscape, Pending::kEscape, 0);
-  if (character == kC1Csi || character == kC1Ss3) return Enter(State::kSequence, Pending::kSequence, 0);
-  if (IsC1String(character)) return Enter(State::kString, Pending::kString, 0);
+  if (character == static_cast<char32_t>(kEscape)) return Enter(State::kEscape);
+  if (character == kC1Csi || character == kC1Ss3) return Enter(State::kSequence);
+  if (IsC1String(character)) return Enter(State::kString);
   if (character == kDelete) {
     keys.emplace_back(1, kBackspace);
   } else if (character < 32) {
@@ -172,23 +186,23 @@ void KeyDecoder::Ground(char32_t character, std::vector<std::string>& keys) {
 void KeyDecoder::AfterEscape(char32_t character, std::vector<std::string>& keys) {
   switch (character) {
     case '[':
-      return Enter(State::kSequence, Pending::kSequence, 0);
+      return Enter(State::kSequence);
     case 'O':
-      return Enter(State::kSequence, Pending::kSequence, character);
+      return Enter(State::kSequence, character);
     case ']':
     case '^':
     case '_':
-      return Enter(State::kString, Pending::kString, 0);
+      return Enter(State::kString);
     case 'P':
     case 'X':
-      return Enter(State::kString, Pending::kString, character);
+      return Enter(State::kString, character);
     case kEscape:
       keys.push_back(Escape());
       return;
     default:
       break;
   }
-  Enter(State::kGround, Pending::kNothing, 0);
+  Enter(State::kGround);
   if (const int scan_code = AltScanCode(character); scan_code >= 0) {
     keys.push_back(ExtendedKey(static_cast<unsigned char>(scan_code)));
     return;
@@ -206,24 +220,24 @@ void KeyDecoder::Character(char32_t character, std::vector<std::string>& keys) {
     case State::kSequence:
       introducer_ = 0;
       if (character >= 0x20 && character <= 0x3F) return;  // parameters and intermediates
-      Enter(State::kGround, Pending::kNothing, 0);
+      Enter(State::kGround);
       if (character >= 0x40 && character <= 0x7E) return;  // the final byte: dropped whole
       return Ground(character, keys);  // cut short by something that is no part of it
     case State::kString:
       introducer_ = 0;
-      if (character == kBell || character == kC1St) Enter(State::kGround, Pending::kNothing, 0);
+      if (character == kBell || character == kC1St) Enter(State::kGround);
       if (character == static_cast<char32_t>(kEscape)) state_ = State::kStringEscape;
       return;
     case State::kStringEscape:
-      if (character == '\\') return Enter(State::kGround, Pending::kNothing, 0);
-      Enter(State::kEscape, Pending::kEscape, 0);  // ESC and anything else opens a new sequence
+      if (character == '\\') return Enter(State::kGround);
+      Enter(State::kEscape);  // ESC and anything else opens a new sequence
       return AfterEscape(character, keys);
   }
 }
 
 void KeyDecoder::NamedKey(std::string_view name, std::vector<std::string>& keys) {
   const bool after_escape = state_ == State::kEscape;
-  Enter(State::kGround, Pending::kNothing, 0);
+  Enter(State::kGround);
   // Some terminals send Alt and a key as Escape and the key's own sequence.
   if (after_escape) {
     if (std::string alt = AltFormOf(name); !alt.empty()) return keys.push_back(std::move(alt));
@@ -234,9 +248,9 @@ void KeyDecoder::NamedKey(std::string_view name, std::vector<std::string>& keys)
 
 void KeyDecoder::Pause(std::vector<std::string>& keys) {
   if (state_ == State::kEscape) keys.push_back(Escape());
-  const int alt = introducer_ != 0 ? AltScanCode(introducer_) : -1;
-  if (state_ != State::kEscape && alt >= 0) keys.push_back(ExtendedKey(static_cast<unsigned char>(alt)));
-  Enter(State::kGround, Pending::kNothing, 0);
+  if (const int alt = introducer_ != 0 ? AltScanCode(introducer_) : -1; alt >= 0)
+    keys.push_back(ExtendedKey(static_cast<unsigned char>(alt)));
+  Enter(State::kGround);
 }
 
 const std::vector<KeySequence>& CursorKeySequences() {

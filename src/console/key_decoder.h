@@ -31,16 +31,15 @@ class KeyDecoder {
   // Nothing more came in time: a lone Escape is the Escape key, and a sequence cut short is
   // dropped (ESC O, ESC P and ESC X alone are Alt+O, Alt+P and Alt+X).
   void Pause(std::vector<std::string>& keys);
-  Pending Waiting() const { return state_ == State::kGround ? Pending::kNothing : pending_; }
+  Pending Waiting() const;
 
  private:
   enum class State { kGround, kEscape, kSequence, kString, kStringEscape };
   void Ground(char32_t character, std::vector<std::string>& keys);
   void AfterEscape(char32_t character, std::vector<std::string>& keys);
-  void Enter(State state, Pending pending, char32_t introducer);
+  void Enter(State state, char32_t introducer = 0);
 
   State state_ = State::kGround;
-  Pending pending_ = Pending::kNothing;
   char32_t introducer_ = 0;  // the letter after ESC while nothing has followed it
 };
 

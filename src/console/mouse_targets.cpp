@@ -1,6 +1,5 @@
 #include "console/mouse_targets.h"
 
-#include <algorithm>
 #include <deque>
 #include <utility>
 

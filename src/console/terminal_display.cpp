@@ -3,21 +3,23 @@
 #include <curses.h>
 #include <langinfo.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "console/cp437.h"
 
 namespace keldora {
+namespace {
 
+// Whether the locale's character set is UTF-8, so that glyphs go out as Unicode.
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
-TerminalDisplay::TerminalDisplay(bool colours)
-    : support_{colours && has_colors(), COLORS >= 16}, unicode_(LocaleIsUtf8()) {}
+}  // namespace
+
+TerminalDisplay::TerminalDisplay(bool colours) : support_{colours, COLORS >= 16}, unicode_(LocaleIsUtf8()) {}
 
 void TerminalDisplay::ForceRepaint() {
   shown_.reset();

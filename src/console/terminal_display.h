@@ -13,7 +13,8 @@ namespace keldora {
 
 class TerminalDisplay : public Display {
  public:
-  // Without `colours` (a terminal that has none, or NO_COLOR) the screen is drawn plain.
+  // Without `colours` (the caller's choice: a terminal that has none, or NO_COLOR) the screen
+  // is drawn plain.
   explicit TerminalDisplay(bool colours);
   void Present(const ScreenImage& image) override;
   // The next Present sends every cell again (resize, resume, Ctrl-L).
@@ -57,8 +58,5 @@ class TerminalSpeaker : public Speaker {
   TerminalDisplay& display_;
   bool enabled_;
 };
-
-// Whether the locale's character set is UTF-8, so that glyphs go out as Unicode.
-bool LocaleIsUtf8();
 
 }  // namespace keldora

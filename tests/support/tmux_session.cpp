@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -63,8 +64,7 @@ TmuxSession::TmuxSession(const std::filesystem::path& folder, const std::string&
              "new-session -d -x 80 -y 25 -s main " + ShellQuoted(inner) + " 2>&1");
   Tmux("set-option -t main remain-on-exit on");
   Tmux("set-option -t main status off");
-  socket_path_ = Tmux("display-message -p '#{socket_path}'");
-  while (!socket_path_.empty() && socket_path_.back() == '\n') socket_path_.pop_back();
+  socket_path_ = PaneFormat("#{socket_path}");
   pid_ = ProgramPid();
 }
 
@@ -122,13 +122,12 @@ std::string TmuxSession::PaneFormat(const std::string& format) const {
 }
 
 bool TmuxSession::WaitFor(const std::string& text, std::chrono::milliseconds limit) const {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  do {
-    for (const std::string& row : Capture())
-      if (row.find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  } while (std::chrono::steady_clock::now() < deadline);
-  return false;
+  return WaitUntil(
+      [&] {
+        const std::vector<std::string> rows = Capture();
+        return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(text) != std::string::npos; });
+      },
+      limit);
 }
 
 // tmux can mark the pane dead and leave its program a zombie for a long while before it
@@ -154,12 +153,7 @@ int TmuxSession::WaitStatus() const {
 }
 
 bool TmuxSession::WaitForExit(std::chrono::milliseconds limit) const {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (WaitStatus() >= 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  }
-  return false;
+  return WaitUntil([this] { return WaitStatus() >= 0; }, limit);
 }
 
 int TmuxSession::ExitStatus() const {

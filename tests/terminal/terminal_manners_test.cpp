@@ -40,12 +40,7 @@ std::vector<std::string> ScreenRows(const TmuxSession& terminal, int top = 0, in
 
 // Waits until the terminal shows the rows (the screen may take a moment to change).
 bool ShowsRows(const TmuxSession& terminal, const std::vector<std::string>& wanted, int top = 0, int left = 0) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  do {
-    if (ScreenRows(terminal, top, left) == wanted) return true;
-    std::this_thread::sleep_for(milliseconds(30));
-  } while (std::chrono::steady_clock::now() < deadline);
-  return false;
+  return WaitUntil([&] { return ScreenRows(terminal, top, left) == wanted; }, milliseconds(5000));
 }
 
 std::string Differences(const TmuxSession& terminal, const std::vector<std::string>& wanted, int top = 0,

@@ -72,12 +72,13 @@ TEST_F(RealTerminal, PagingADocumentMatchesTheCellModel) {
     std::vector<std::string> wanted;
     for (int row = 1; row <= 25; ++row) wanted.push_back(UnicodeRow(expected, row));
     std::vector<std::string> rows;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    do {
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-      rows = terminal.Capture();
-      rows.resize(25);
-    } while (rows != wanted && std::chrono::steady_clock::now() < deadline);
+    WaitUntil(
+        [&] {
+          rows = terminal.Capture();
+          rows.resize(25);
+          return rows == wanted;
+        },
+        std::chrono::seconds(5));
     for (int row = 1; row <= 25; ++row)
       EXPECT_EQ(rows[static_cast<std::size_t>(row - 1)], wanted[static_cast<std::size_t>(row - 1)])
           << "after key " << shot << ", row " << row;
@@ -110,10 +111,9 @@ TEST_F(RealTerminal, SuspendAndResumeRedrawsTheScreen) {
   ASSERT_TRUE(terminal.WaitFor("Stopped"));
   terminal.SendLiteral("fg");
   terminal.SendKeys({"Enter"});
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (terminal.WaitFor("Stopped", std::chrono::milliseconds(0)) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  EXPECT_FALSE(terminal.WaitFor("Stopped", std::chrono::milliseconds(0))) << terminal.Debug();
+  EXPECT_TRUE(WaitUntil([&] { return !terminal.WaitFor("Stopped", std::chrono::milliseconds(0)); },
+                        std::chrono::seconds(5)))
+      << terminal.Debug();
   EXPECT_TRUE(terminal.WaitFor("Estimating Weights")) << terminal.Debug();
   terminal.SendKeys({"q"});
   EXPECT_TRUE(terminal.WaitFor("shell> ")) << terminal.Debug();
@@ -127,10 +127,9 @@ TEST_F(RealTerminal, ClosedTerminalLeavesNoProcess) {
     ASSERT_TRUE(terminal.WaitFor("Release 1.00"));
     pid = terminal.ProgramPid();
   }  // the server goes, and the pane's terminal with it
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while (std::filesystem::exists("/proc/" + std::to_string(pid)) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(pid))) << "process " << pid << " still runs";
+  EXPECT_TRUE(WaitUntil([pid] { return !std::filesystem::exists("/proc/" + std::to_string(pid)); },
+                        std::chrono::seconds(3)))
+      << "process " << pid << " still runs";
 }
 
 // Started under nohup, a hang-up signal leaves it running; the terminal's end still ends it.
