@@ -20,7 +20,6 @@ namespace {
 enum class OpenKind { kNone, kText, kRecord };
 
 constexpr char kEndOfFileMark = 26;
-constexpr int kFailBadRecordNumber = 63;
 // One read of the disk; every read checks for a stop signal, so this also bounds how long a
 // stop waits: 64 KiB come from any disk in far less than half a second.
 constexpr std::size_t kReadSize = 64 * 1024;
