@@ -23,13 +23,9 @@ fs::path Absolute(const fs::path& folder) {
 
 // Looked up as the program will look its files up: by name, without regard to case.
 bool HoldsProgramFiles(const fs::path& folder) {
-  const fs::path previous = DataFolder();
-  SetDataFolder(folder);
   const auto files = ProgramFiles();
-  const bool holds = std::any_of(files.begin(), files.end(),
-                                 [](std::string_view name) { return !FindFile(name).empty(); });
-  SetDataFolder(previous);
-  return holds;
+  return std::any_of(files.begin(), files.end(),
+                     [&folder](std::string_view name) { return !FindFile(folder, name).empty(); });
 }
 
 DataFolderChoice FromVariable(const std::string& value) {

@@ -6,7 +6,6 @@
 #include "alloys/alloy_sheet.h"
 #include "alloys/property_guide.h"
 #include "app/exit_screen.h"
-#include "app/main_menu.h"
 #include "console/failure.h"
 #include "documents/document_viewer.h"
 #include "documents/topic_menus.h"

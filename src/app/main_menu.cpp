@@ -3,7 +3,6 @@
 #include "app/letter_table.h"
 #include "app/startup.h"
 #include "console/clock.h"
-#include "console/files.h"
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
 #include "console/screen.h"
@@ -47,7 +46,6 @@ struct PlacedText {
   int row;
   int column;
   const char* text;
-  bool line_end;
 };
 
 void DrawTopics() {
@@ -94,8 +92,8 @@ void DrawPromptBox() {
   DrawBox(58, 75, 17, 23);
   SetColors(15, 1);
   const PlacedText lines[] = {
-      {18, 61, " Press the", true},     {19, 62, "Letter key", true}, {20, 60, " corresponding", true},
-      {21, 63, "to your", true},        {22, 62, "Selection", true},
+      {18, 61, " Press the"}, {19, 62, "Letter key"}, {20, 60, " corresponding"},
+      {21, 63, "to your"},    {22, 62, "Selection"},
   };
   for (const PlacedText& line : lines) {
     MoveCursor(line.row, line.column);

@@ -17,6 +17,7 @@ enum FailureNumber : int {
   kFailFileNotFound = 53,
   kFailDeviceIo = 57,
   kFailInputPastEnd = 62,
+  kFailBadRecordNumber = 63,
   kFailNoPrinter = 68,
   kFailDiskNotReady = 71,
   kFailAccessDenied = 75,

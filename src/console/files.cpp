@@ -20,7 +20,6 @@ namespace {
 enum class OpenKind { kNone, kText, kRecord };
 
 constexpr char kEndOfFileMark = 26;
-constexpr int kFailBadRecordNumber = 63;
 // One read of the disk; every read checks for a stop signal, so this also bounds how long a
 // stop waits: 64 KiB come from any disk in far less than half a second.
 constexpr std::size_t kReadSize = 64 * 1024;
@@ -200,14 +199,14 @@ bool TextFileOpen() {
 void SetDataFolder(const std::filesystem::path& folder) { g_folder = folder; }
 const std::filesystem::path& DataFolder() { return g_folder; }
 
-std::filesystem::path FindFile(std::string_view name) {
+std::filesystem::path FindFile(const std::filesystem::path& folder, std::string_view name) {
   if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..")
     return {};
   std::error_code error;
-  const std::filesystem::path exact = g_folder / std::filesystem::path(name);
+  const std::filesystem::path exact = folder / std::filesystem::path(name);
   if (std::filesystem::exists(exact, error)) return exact;
   std::filesystem::path found;
-  for (auto it = std::filesystem::directory_iterator(g_folder, error);
+  for (auto it = std::filesystem::directory_iterator(folder, error);
        !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
     const std::string entry = it->path().filename().string();
     if (SameIgnoringCase(entry, name) && (found.empty() || entry < found.filename().string()))
@@ -215,6 +214,8 @@ std::filesystem::path FindFile(std::string_view name) {
   }
   return found;
 }
+
+std::filesystem::path FindFile(std::string_view name) { return FindFile(g_folder, name); }
 
 std::optional<FileStamp> StampOfFile(std::string_view name) {
   FileStamp stamp{FindFile(name)};

@@ -22,7 +22,10 @@ using Record = std::array<std::uint8_t, kRecordLength>;
 void SetDataFolder(const std::filesystem::path& folder);
 const std::filesystem::path& DataFolder();
 
-// The path of the file whose name matches without regard to case, or "" when none does.
+// The path of the file in `folder` whose name matches without regard to case, or "" when
+// none does.
+std::filesystem::path FindFile(const std::filesystem::path& folder, std::string_view name);
+// The same in the data folder.
 std::filesystem::path FindFile(std::string_view name);
 
 // A file that keeps its path, identity, size and time of change is taken as unchanged.

@@ -12,23 +12,22 @@ namespace {
 struct FailureText {
   int number;
   const char* text;
-  bool about_file;  // raised by a file operation, which names its file
 };
 
 const FailureText kFailureTexts[] = {
-    {kFailFileNotFound, "file not found", true},
-    {kFailInputPastEnd, "unexpected end of file", true},
-    {kFailAccessDenied, "permission denied", true},
-    {kFailDeviceIo, "input/output error", true},
-    {kFailBadFileNumber, "no file open", false},
-    {kFailIllegalCall, "illegal function call", false},
-    {kFailOverflow, "overflow", false},
-    {kFailDivisionByZero, "division by zero", false},
-    {kFailPrinterTimeout, "printer not ready", false},
-    {kFailPrinterFault, "printer fault", false},
-    {kFailOutOfPaper, "printer out of paper", false},
-    {kFailNoPrinter, "no printer", false},
-    {kFailDiskNotReady, "disk not ready", false},
+    {kFailFileNotFound, "file not found"},
+    {kFailInputPastEnd, "unexpected end of file"},
+    {kFailAccessDenied, "permission denied"},
+    {kFailDeviceIo, "input/output error"},
+    {kFailBadFileNumber, "no file open"},
+    {kFailIllegalCall, "illegal function call"},
+    {kFailOverflow, "overflow"},
+    {kFailDivisionByZero, "division by zero"},
+    {kFailPrinterTimeout, "printer not ready"},
+    {kFailPrinterFault, "printer fault"},
+    {kFailOutOfPaper, "printer out of paper"},
+    {kFailNoPrinter, "no printer"},
+    {kFailDiskNotReady, "disk not ready"},
 };
 
 }  // namespace
@@ -38,8 +37,9 @@ std::string FailureNote(int number) {
                                   [number](const FailureText& entry) { return entry.number == number; });
   const std::string code = "error code " + std::to_string(number);
   if (found == std::end(kFailureTexts)) return code;
+  // A file operation's failure names its file; no other raises a number the files layer keeps.
   const FileFailure& file = LastFileFailure();
-  if (found->about_file && file.failure == number && !file.path.empty()) {
+  if (file.failure == number && !file.path.empty()) {
     // A file that is there but of the wrong kind says what it is; the rest say what failed.
     const bool wrong_kind = file.reason.starts_with("is ");
     return file.path.filename().string() + ": " + (wrong_kind ? file.reason : found->text) + " in " +

@@ -18,7 +18,6 @@ std::string HeaderTitle;
 
 namespace {
 
-
 std::string Repeat(char character, int count) {
   return std::string(static_cast<std::size_t>(count > 0 ? count : 0), character);
 }
@@ -47,13 +46,6 @@ void DrawFrameBody() {
     PrintLine("\xBA");
   }
   PrintText("\xC8" + Repeat('\xCD', 78) + "\xBC");
-}
-
-void DrawMiddleTitle(const std::string& title) {
-  MoveCursor(2, CentredColumn(18, 48, title.size()));
-  SetColors(15);
-  PrintLine(title);
-  SetColors(7, 1);
 }
 
 // Shows a prompt in black on white at (row, column) and waits for one key. A click on the
@@ -97,14 +89,14 @@ int CentredColumn(double base, double room, std::size_t length) {
   return RoundToInteger(static_cast<float>(base + (room - static_cast<double>(length)) / 2));
 }
 
-void DrawScreenFrame() {
-  DrawFrameBody();
-  DrawMiddleTitle(HeaderTitle);
-}
+void DrawScreenFrame() { DrawScreenFrameTitled(HeaderTitle); }
 
 void DrawScreenFrameTitled(const std::string& middle_title) {
   DrawFrameBody();
-  DrawMiddleTitle(middle_title);
+  MoveCursor(2, CentredColumn(18, 48, middle_title.size()));
+  SetColors(15);
+  PrintLine(middle_title);
+  SetColors(7, 1);
 }
 
 void DrawBox(int left, int right, int top, int bottom) {

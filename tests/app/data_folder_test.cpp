@@ -123,9 +123,7 @@ TEST_F(DataFolderTest, RelativeFoldersBecomeAbsolute) {
 TEST(ProgramFiles, AreTheBundledDataSet) {
   std::vector<std::string> listed;
   for (const std::string_view name : ProgramFiles()) listed.emplace_back(name);
-  SetDataFolder(RunFolder());
-  for (const std::string& name : listed) EXPECT_FALSE(FindFile(name).empty()) << name;
-  SetDataFolder(".");
+  for (const std::string& name : listed) EXPECT_FALSE(FindFile(RunFolder(), name).empty()) << name;
   for (const auto& entry : fs::directory_iterator(KELDORA_DATA_DIR)) {
     const std::string name = entry.path().filename().string();
     if (name == "CMakeLists.txt" || name == "alloys.tsv") continue;

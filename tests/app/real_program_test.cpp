@@ -10,7 +10,6 @@
 #include <iterator>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "support/program_harness.h"

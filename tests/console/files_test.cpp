@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <fstream>
+#include <limits>
 
 #include "console_fixture.h"
 #include "support/program_harness.h"
