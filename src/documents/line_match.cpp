@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
+#include "kit/screen_kit.h"
+
 namespace keldora {
 namespace {
 
 std::string_view MatchedPart(std::string_view line) { return line.substr(0, kMatchedLineLength); }
-
-char FoldCharacter(char character) {
-  return character >= 'A' && character <= 'Z' ? static_cast<char>(character + 32) : character;
-}
 
 // Marks every character that some occurrence of the word covers; each character is marked
 // once however the occurrences overlap.
@@ -23,13 +21,9 @@ void MarkWord(std::string_view folded, std::string_view word, std::vector<bool>&
 
 }  // namespace
 
-std::string FoldCase(std::string_view text) {
-  std::string folded(text);
-  for (char& character : folded) character = FoldCharacter(character);
-  return folded;
-}
+std::string FoldCase(std::string_view text) { return UpperCase(std::string(text)); }
 
-LineQuery::LineQuery(std::string_view text) : text_(text) {
+LineQuery::LineQuery(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size()) {
     const std::size_t start = text.find_first_not_of(' ', at);

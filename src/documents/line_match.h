@@ -21,7 +21,7 @@ struct TextSpan {
   friend bool operator==(const TextSpan&, const TextSpan&) = default;
 };
 
-// Letters A to Z become a to z; every other byte stays.
+// The text as matching compares it: letters a to z upper-cased, every other byte as it is.
 std::string FoldCase(std::string_view text);
 
 class LineQuery {
@@ -31,7 +31,6 @@ class LineQuery {
   explicit LineQuery(std::string_view text);
 
   bool Empty() const { return words_.empty(); }
-  const std::string& Text() const { return text_; }
 
   bool Matches(std::string_view line) const;
   // The same for a line already passed through FoldCase.
@@ -40,7 +39,6 @@ class LineQuery {
   std::vector<TextSpan> Marks(std::string_view line) const;
 
  private:
-  std::string text_;
   std::vector<std::string> words_;  // folded, each once
 };
 

@@ -55,19 +55,8 @@ std::optional<Found> SearchBackward(const Pager& pager, const LineQuery& query) 
   return std::nullopt;
 }
 
-// Nothing found leaves the page, its marks and the words as they were; a find that went
-// round the end says so.
-void GoTo(Pager& pager, const std::optional<Found>& found) {
-  if (!found) {
-    PlayEndCue();
-    return;
-  }
-  if (found->wrapped) PlayTopCue();
-  ShowFoundLine(pager, found->line);
-}
-
-}  // namespace
-
+// Puts document line `line` at the top of the page, keeping the page's number of slots;
+// near the end the page is the last full page (as End leaves it).
 void PlaceLineAtTop(Pager& pager, int line) {
   const int span = pager.bottom - pager.top;
   pager.top = line;
@@ -81,6 +70,19 @@ void PlaceLineAtTop(Pager& pager, int line) {
     pager.bottom = kFullPageSlots;
   }
 }
+
+// Nothing found leaves the page, its marks and the words as they were; a find that went
+// round the end says so.
+void GoTo(Pager& pager, const std::optional<Found>& found) {
+  if (!found) {
+    PlayEndCue();
+    return;
+  }
+  if (found->wrapped) PlayTopCue();
+  ShowFoundLine(pager, found->line);
+}
+
+}  // namespace
 
 void ShowFoundLine(Pager& pager, int line) {
   PlaceLineAtTop(pager, line);

@@ -15,10 +15,9 @@ struct ViewerFind {
   int page_bottom = 0;
 };
 
-// Puts document line `line` at the top of the page, keeping the page's number of slots;
-// near the end the page is the last full page (as End leaves it).
-void PlaceLineAtTop(Pager& pager, int line);
-// Places the line and marks the query's words on the page, as a find does.
+// Puts document line `line` at the top of the page, keeping the page's number of slots (near
+// the end the page is the last full page, as End leaves it), and marks the query's words on
+// the page, as a find does.
 void ShowFoundLine(Pager& pager, int line);
 
 void AskAndFindNext(Pager& pager);

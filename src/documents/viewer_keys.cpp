@@ -98,13 +98,13 @@ const KeyBinding kKeyTable[] = {
     {'N' + kOrdinaryKeyOffset, FindPrevious},
 };
 
-}  // namespace
-
 int ViewerKeyCode(const std::string& key_text) {
   if (key_text.empty()) return kOrdinaryKeyOffset;
   const int last = static_cast<unsigned char>(key_text.back());
   return key_text.size() > 1 ? last : last + kOrdinaryKeyOffset;
 }
+
+}  // namespace
 
 int ViewerKeyCode(const std::string& key_text, const std::string& typed) {
   return typed == "n" ? 'n' + kOrdinaryKeyOffset : ViewerKeyCode(key_text);

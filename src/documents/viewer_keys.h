@@ -25,7 +25,6 @@ struct Pager {
 // character code plus 300 (so that "P" is not taken for the Down arrow's 80). `typed` is
 // the key as it came, before upper-casing: only "n" keeps its case, so that it finds the
 // next line and "N" the previous one.
-int ViewerKeyCode(const std::string& key_text);
 int ViewerKeyCode(const std::string& key_text, const std::string& typed);
 
 // Row 25: the keys the viewer takes, in black on white.

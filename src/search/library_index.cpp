@@ -36,7 +36,7 @@ bool LibraryIndex::Covers(const DocumentList& documents) const {
 // will show, no more.
 void LibraryIndex::Refresh(Entry& entry) {
   std::optional<FileStamp> stamp = StampOfFile(entry.document.file_name);
-  if (entry.readable && stamp && stamp == entry.stamp) return;
+  if (entry.readable && stamp == entry.stamp) return;
   entry = Entry{entry.document, stamp, false, {}, {}};
   if (!stamp) return;
   EndIfStopSignalled();

@@ -119,7 +119,7 @@ void DrawSearchScreen(const std::string& date, const std::string& words, const s
   WriteCharacters(Printable(count_line));
   MoveCursor(kRuleRow, 1);
   WriteCharacters("\xC7" + std::string(78, '\xC4') + "\xB6");
-  DrawTypingKeyLine();
+  DrawKeyLine(kTypingKeys);
 }
 
 void DrawResults(const LibraryIndex& index, const LineQuery& query, const ResultList& list) {
@@ -135,7 +135,5 @@ void DrawResults(const LibraryIndex& index, const LineQuery& query, const Result
   }
   DrawKeyLine(kResultKeys);
 }
-
-void DrawTypingKeyLine() { DrawKeyLine(kTypingKeys); }
 
 }  // namespace keldora

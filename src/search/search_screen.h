@@ -22,7 +22,5 @@ std::string CountLineText(const SearchOutcome& outcome);
 void DrawSearchScreen(const std::string& date, const std::string& words, const std::string& count_line);
 // The results under the rule, the bar on its hit, and row 25 naming the keys that move it.
 void DrawResults(const LibraryIndex& index, const LineQuery& query, const ResultList& list);
-// Row 25 while the words are typed.
-void DrawTypingKeyLine();
 
 }  // namespace keldora
