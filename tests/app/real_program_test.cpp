@@ -6,12 +6,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
 
+#include "support/data_files.h"
 #include "support/program_harness.h"
 #include "support/tmux_session.h"
 
@@ -26,11 +25,6 @@ struct Outcome {
   std::string err;
 };
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Runs the binary without a terminal in `folder`, KELDORA_DATA unset unless `environment`
 // sets it; `arguments` and `environment` are shell words (redirections in `arguments` win).
 Outcome RunKeldora(const fs::path& folder, const std::string& arguments, const std::string& environment = "") {
@@ -40,7 +34,7 @@ Outcome RunKeldora(const fs::path& folder, const std::string& arguments, const s
                               KELDORA_BINARY + " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null " +
                               arguments;
   const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
 }
 
 TEST(CommandLine, OptionsAndWrongArguments) {
@@ -91,7 +85,7 @@ std::string Between(const std::string& text, const std::string& from, const std:
 TEST(CommandLine, HelpAndManPageDescribeEveryVariable) {
   const TempFolder folder;
   const std::string help = Between(RunKeldora(folder.path(), "--help").out, "\nEnvironment\n", "\n\n");
-  const std::string page = Between(ReadAll(fs::path(KELDORA_SOURCE_DIR) / "doc/keldora.1"), ".SH ENVIRONMENT", ".SH ");
+  const std::string page = Between(ReadBytes(fs::path(KELDORA_SOURCE_DIR) / "doc/keldora.1"), ".SH ENVIRONMENT", ".SH ");
   const std::set<std::string> in_help = Captured(help, std::regex(R"(\n  ([A-Z][A-Z_]+)(?:, ([A-Z][A-Z_]+))?)"));
   const std::set<std::string> in_page =
       Captured(page, std::regex(R"(\n\.TP\n\.BR? ([A-Z][A-Z_]+)(?: ", " ([A-Z][A-Z_]+))?)"));
@@ -101,7 +95,7 @@ TEST(CommandLine, HelpAndManPageDescribeEveryVariable) {
     if (!entry.is_regular_file()) continue;
     // Every way the code reads a variable: getenv and the terminal's helpers around it.
     const std::regex read(R"re((?:getenv|EnvironmentSays|EnvironmentHas)\("([A-Z_]+)")re");
-    for (const std::string& name : Captured(ReadAll(entry.path()), read))
+    for (const std::string& name : Captured(ReadBytes(entry.path()), read))
       EXPECT_EQ(in_help.count(name), 1u) << name << " is read in " << entry.path() << " but not described";
   }
 }
@@ -140,7 +134,7 @@ TEST(ErrorTrap, LostDocumentEndsWithStatus1AndALineOnStandardError) {
   terminal.SendKeys({"Space"});
   ASSERT_TRUE(terminal.WaitFor("status=1")) << terminal.Debug();
   EXPECT_TRUE(terminal.WaitFor("it lost a file", std::chrono::milliseconds(0))) << "the message stays";
-  EXPECT_EQ(ReadAll(err), "keldora: ECONOMIC.TXT: file not found in " + folder.path().string() + "\n");
+  EXPECT_EQ(ReadBytes(err), "keldora: ECONOMIC.TXT: file not found in " + folder.path().string() + "\n");
 }
 
 }  // namespace

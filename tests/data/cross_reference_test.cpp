@@ -3,26 +3,19 @@
 // must be one the menus show, or the reader cannot find it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "support/data_files.h"
 #include "support/program_harness.h"
 
 namespace keldora::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-  return text;
-}
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -105,20 +98,6 @@ std::set<std::string> MenuTitles() {
   return titles;
 }
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<fs::path> Documents() {
-  std::vector<fs::path> documents;
-  for (const auto& entry : fs::directory_iterator(KELDORA_DATA_DIR))
-    if (Lower(entry.path().extension().string()) == ".txt" && entry.path().filename() != "CMakeLists.txt")
-      documents.push_back(entry.path());
-  std::sort(documents.begin(), documents.end());
-  return documents;
-}
-
 TEST(CrossReferences, AreFoundWhereverTheTextPutsThem) {
   struct Case {
     const char* text;
@@ -141,7 +120,7 @@ TEST(CrossReferences, NameTitlesTheMenusShow) {
   ASSERT_TRUE(titles.count("galvanic corrosion")) << "the sub-menus' titles were not read";
   ASSERT_TRUE(titles.count("higher strength")) << "the guide's titles were not read";
   std::size_t found = 0;
-  for (const fs::path& path : Documents()) {
+  for (const fs::path& path : BundledDocuments()) {
     for (const std::string& reference : CrossReferences(ReadBytes(path))) {
       ++found;
       EXPECT_TRUE(titles.count(Lower(reference)))

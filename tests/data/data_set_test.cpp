@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -22,11 +21,15 @@
 #include "documents/document_viewer.h"
 #include "documents/topic_menus.h"
 #include "tables/scaling_temperatures.h"
+#include "support/data_files.h"
 
 namespace keldora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::BundledDocuments;
+using testing::Lower;
+using testing::ReadBytes;
 
 // Shown as whole screens: 24 lines of 80 characters.
 std::vector<std::string> Pages() {
@@ -54,27 +57,6 @@ constexpr std::size_t kLongestLine = 79;  // the viewer puts a blank in front
 constexpr std::size_t kMostLines = 198;   // the viewer holds no more
 constexpr std::size_t kPageLines = 24;
 constexpr std::size_t kPageWidth = 80;
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-  return text;
-}
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<fs::path> Documents() {
-  std::vector<fs::path> documents;
-  for (const auto& entry : fs::directory_iterator(KELDORA_DATA_DIR)) {
-    const std::string name = entry.path().filename().string();
-    if (Lower(entry.path().extension().string()) == ".txt" && name != "CMakeLists.txt")
-      documents.push_back(entry.path());
-  }
-  std::sort(documents.begin(), documents.end());
-  return documents;
-}
 
 bool IsPage(const std::string& name) {
   const std::vector<std::string> pages = Pages();
@@ -146,7 +128,7 @@ TEST_F(RunFolderTest, EveryFileTheMenusNameIsThere) {
 }
 
 TEST(DocumentsTest, EveryDocumentHasCrLfLinesOfAtMost79CharactersAndAtMost198Lines) {
-  const std::vector<fs::path> documents = Documents();
+  const std::vector<fs::path> documents = BundledDocuments();
   ASSERT_FALSE(documents.empty());
   for (const fs::path& path : documents) {
     const std::string name = path.filename().string();

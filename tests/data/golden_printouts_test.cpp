@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "console/cp437.h"
+#include "support/data_files.h"
 #include "support/program_harness.h"
 
 namespace keldora::testing {
@@ -33,11 +33,6 @@ const GoldenCase kCases[] = {
     {"weight_table_304.prn", {"YOVADATA"}, [](ProgramRun& run) { run.Keys("t").Line("304").Keys("p"); }},
     {"data_sheet_304.prn", {"YOVADATA"}, [](ProgramRun& run) { run.Keys("j").Line("304").Keys("p"); }},
 };
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -45,14 +45,6 @@ std::string SlotRow(int lines, int slot) {
   return ::testing::AssertionSuccess();
 }
 
-enum class Cue { kNone, kTop, kEnd };
-
-std::vector<Tone> TonesOf(Cue cue) {
-  if (cue == Cue::kTop) return TopCueTones();
-  if (cue == Cue::kEnd) return EndCueTones();
-  return {};
-}
-
 struct Step {
   std::string key;
   int top;
@@ -118,7 +110,7 @@ TEST(DocumentViewer, PagingMovesAndSoundsAsTheKeyTableSays) {
       const Step& step = paging.steps[i];
       SCOPED_TRACE("step " + std::to_string(i + 1));
       EXPECT_TRUE(ShowsSlots(run.ShotAt(i + 1), paging.lines, step.top, step.bottom));
-      EXPECT_EQ(run.TonesBetween(i, i + 1), TonesOf(step.cue));
+      EXPECT_EQ(run.TonesBetween(i, i + 1), CueTones(step.cue));
     }
     EXPECT_EQ(run.Printed(), "");
   }

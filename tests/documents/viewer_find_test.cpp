@@ -39,7 +39,6 @@ TEST(ViewerFind, SlashNextAndPreviousGoRoundTheEnds) {
   lines[89] = "Alphabet three";
   folder.WriteLines("ECONOMIC.TXT", lines);
 
-  enum class Cue { kNone, kTop, kEnd };
   const struct {
     std::string keys;  // the last key of each is what the step is about
     int top;           // the slot on row 3
@@ -83,10 +82,7 @@ TEST(ViewerFind, SlashNextAndPreviousGoRoundTheEnds) {
     EXPECT_EQ(BrightRuns(shot), steps[i].bright);
     for (const int row : {1, 2, 25}) EXPECT_EQ(shot.Row(row), start.Row(row)) << row;
     EXPECT_EQ(shot.Background(25, 40), 7);
-    const std::vector<Tone> cue = steps[i].cue == Cue::kTop   ? TopCueTones()
-                                  : steps[i].cue == Cue::kEnd ? EndCueTones()
-                                                              : std::vector<Tone>{};
-    EXPECT_EQ(run.TonesBetween(i, i + 1), cue);
+    EXPECT_EQ(run.TonesBetween(i, i + 1), CueTones(steps[i].cue));
   }
 }
 

@@ -197,7 +197,6 @@ TEST(LibrarySearch, BarMovesWithTheCursorKeysAndSoundsAtTheEnds) {
   std::vector<std::string> lines;
   for (int i = 1; i <= 40; ++i) lines.push_back("match " + std::to_string(i));
   library.Write("ECONOMIC.TXT", lines);
-  enum class Cue { kNone, kTop, kEnd };
   const struct {
     std::string key;
     int bar;        // the line under the bar
@@ -222,10 +221,7 @@ TEST(LibrarySearch, BarMovesWithTheCursorKeysAndSoundsAtTheEnds) {
     const int bar_row = 9 + steps[i].bar - steps[i].first_row;
     EXPECT_EQ(shot.Text(9, 27, 4), Number(steps[i].first_row)) << shot.Dump();
     for (int row = 9; row <= 23; ++row) EXPECT_EQ(shot.Background(row, 40), row == bar_row ? 7 : 1) << row;
-    const std::vector<Tone> cue = steps[i].cue == Cue::kTop   ? TopCueTones()
-                                  : steps[i].cue == Cue::kEnd ? EndCueTones()
-                                                              : std::vector<Tone>{};
-    EXPECT_EQ(run.TonesBetween(i, i + 1), cue);
+    EXPECT_EQ(run.TonesBetween(i, i + 1), CueTones(steps[i].cue));
   }
 }
 

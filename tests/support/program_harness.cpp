@@ -137,6 +137,11 @@ std::vector<Tone> TopCueTones() {
   return {{1000, 1}, {1600, 1}, {2200, 1}, {2800, 1}, {3400, 1}, {4000, 1}};
 }
 std::vector<Tone> EndCueTones() { return {{120, 1}, {105, 1}, {90, 1}, {75, 1}, {60, 1}, {45, 1}}; }
+std::vector<Tone> CueTones(Cue cue) {
+  if (cue == Cue::kTop) return TopCueTones();
+  if (cue == Cue::kEnd) return EndCueTones();
+  return {};
+}
 
 std::string Shot::Row(int row) const { return Text(row, 1, kScreenColumns); }
 

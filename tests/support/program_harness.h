@@ -38,6 +38,9 @@ struct Tone {
 // The six tones of the rising and the falling cue.
 std::vector<Tone> TopCueTones();
 std::vector<Tone> EndCueTones();
+// Which cue a step of a script expects: none, the rising one or the falling one.
+enum class Cue { kNone, kTop, kEnd };
+std::vector<Tone> CueTones(Cue cue);
 
 // One picture of the screen as the program showed it while waiting for a key.
 struct Shot {
