@@ -78,14 +78,17 @@ void ShowCategories() {
   if (MenuChoice == "P") PrintCategories();
 }
 
+// The printed title, also the printout's subject (the screen's header says "STEELS").
+constexpr const char* kPrintedTitle = "CATEGORIES OF STAINLESS STEEL";
+
 void PrintCategories() {
-  const Printout printout("CATEGORIES OF STAINLESS STEEL");
+  const Printout printout(kPrintedTitle);
   PrintDatedHeaderLine();
   PrinterLine();
   PrinterLine(std::string(80, '~'));
   PrinterLine();
   PrinterLine();
-  PrinterLineFrom(23, "CATEGORIES OF STAINLESS STEEL");
+  PrinterLineFrom(23, kPrintedTitle);
   PrinterLine();
   bool first = true;
   for (const Family& family : kFamilies) {

@@ -48,11 +48,14 @@ void ShowNotes(std::string_view heading, std::span<const std::string_view> notes
 
 }  // namespace
 
+// On the screen, on paper and as the printout's subject.
+constexpr const char* kTableTitle = "NOMINAL COMPOSITION OF STAINLESS STEELS";
+
 void ShowCompositionTable() {
   ClearScreen();
   MoveCursor(2, 18);
   SetColors(15);
-  PrintLine("NOMINAL COMPOSITION OF STAINLESS STEELS");
+  PrintLine(kTableTitle);
   PrintLine();
   SetColors(7);
   ShowHeads();
@@ -72,10 +75,10 @@ void ShowCompositionTable() {
 }
 
 void PrintCompositionTable() {
-  const Printout printout("NOMINAL COMPOSITION OF STAINLESS STEELS");
+  const Printout printout(kTableTitle);
   PrintDatedHeaderLine();
   PrinterLine();
-  PrinterLine("            NOMINAL COMPOSITION OF STAINLESS STEELS");
+  PrinterLine(std::string(12, ' ') + kTableTitle);
   PrinterLine();
   for (const std::string_view head : kCompositionHeads) PrinterLine(head);
   PrinterLine(CompositionRule());

@@ -39,6 +39,12 @@ void ShowRow(int index) {
   LineEnd();
 }
 
+// On the screen, on paper and as the printout's subject.
+constexpr const char* kTableTitle = "SCALING TEMPERATURE IN AIR";
+
+// The document shown after the table.
+constexpr TitledDocument kHighTemperatureDocument = {"HIGH TEMPERATURE PROPERTIES", "HIGHTEMP.TXT"};
+
 }  // namespace
 
 void ShowScalingTemperatures() {
@@ -46,7 +52,7 @@ void ShowScalingTemperatures() {
   WriteReferenceRow();
   ClearScreen();
   MoveCursor(2, 28);
-  PrintLine("SCALING TEMPERATURE IN AIR");
+  PrintLine(kTableTitle);
   PrintLine();
   SetColors(7);
   PrintLine("    Alloy        Temperature                   Alloy         Temperature");
@@ -62,13 +68,13 @@ void ShowScalingTemperatures() {
 }
 
 void PrintScalingTemperatures() {
-  const Printout printout("SCALING TEMPERATURE IN AIR");
+  const Printout printout(kTableTitle);
   PrintDatedHeaderLine();
   PrinterLine();
   PrinterLine(std::string(79, '~'));
   PrinterLine();
   WriteReferenceRow();
-  PrinterLine("  SCALING TEMPERATURE IN AIR");
+  PrinterLine(std::string(2, ' ') + kTableTitle);
   PrinterLine();
   PrinterLine("    Alloy             Temperature");
   PrinterLine(std::string(40, '~'));

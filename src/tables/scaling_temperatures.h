@@ -11,7 +11,4 @@ void RunScalingTemperatures();
 // The one document "G" shows.
 DocumentList HighTemperatureDocuments();
 
-// The document shown after the table.
-inline constexpr TitledDocument kHighTemperatureDocument = {"HIGH TEMPERATURE PROPERTIES", "HIGHTEMP.TXT"};
-
 }  // namespace keldora
