@@ -12,6 +12,7 @@
 #include "app/data_folder.h"
 #include "app/program_files.h"
 #include "console/files.h"
+#include "support/data_files.h"
 #include "support/program_harness.h"
 
 namespace keldora::testing {
@@ -124,9 +125,8 @@ TEST(ProgramFiles, AreTheBundledDataSet) {
   std::vector<std::string> listed;
   for (const std::string_view name : ProgramFiles()) listed.emplace_back(name);
   for (const std::string& name : listed) EXPECT_FALSE(FindFile(RunFolder(), name).empty()) << name;
-  for (const auto& entry : fs::directory_iterator(KELDORA_DATA_DIR)) {
-    const std::string name = entry.path().filename().string();
-    if (name == "CMakeLists.txt" || name == "alloys.tsv") continue;
+  for (const fs::path& document : BundledDocuments()) {
+    const std::string name = document.filename().string();
     EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << name << " is opened by no menu";
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/data_files.h"
 #include "support/program_harness.h"
 #include "support/tmux_session.h"
 
@@ -17,24 +18,14 @@ namespace fs = std::filesystem;
 
 const fs::path kPrefix = KELDORA_TEST_PREFIX;
 
-// Every bundled document, as data/ spells it.
-std::vector<std::string> BundledDocuments() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(KELDORA_DATA_DIR)) {
-    const std::string name = entry.path().filename().string();
-    if (name != "CMakeLists.txt" && name != "alloys.tsv") names.push_back(name);
-  }
-  return names;
-}
-
 TEST(InstalledProgram, HasItsFilesWhereTheSystemLooks) {
   struct stat binary {};
   ASSERT_EQ(::stat((kPrefix / "bin/keldora").c_str(), &binary), 0);
   EXPECT_TRUE(binary.st_mode & S_IXOTH) << "runs for every user";
   const fs::path data = kPrefix / "share/keldora";
   EXPECT_EQ(fs::file_size(data / "YOVADATA"), 27u * 512u);
-  for (const std::string& name : BundledDocuments())
-    EXPECT_EQ(fs::file_size(data / name), fs::file_size(fs::path(KELDORA_DATA_DIR) / name)) << name;
+  for (const fs::path& document : BundledDocuments())
+    EXPECT_EQ(fs::file_size(data / document.filename()), fs::file_size(document)) << document;
   EXPECT_TRUE(fs::is_regular_file(kPrefix / "share/man/man1/keldora.1"));
   EXPECT_TRUE(fs::is_regular_file(kPrefix / "share/doc/keldora/README.md"));
 }
