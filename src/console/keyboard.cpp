@@ -34,8 +34,6 @@ void EraseLastEcho(std::vector<Echo>& echoes) {
   MoveCursor(row, echo.column);
 }
 
-bool IsTypable(unsigned char code) { return code >= 32 && code != 127; }
-
 std::string EditLine() {
   std::string line;
   std::vector<Echo> echoes;
@@ -79,6 +77,8 @@ auto Ask(std::string_view prompt, Convert convert) {
 }
 
 }  // namespace
+
+bool IsTypable(unsigned char code) { return code >= 32 && code != 127; }
 
 std::string ExtendedKey(unsigned char scan_code) {
   return std::string(1, '\0') + static_cast<char>(scan_code);

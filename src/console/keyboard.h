@@ -31,6 +31,9 @@ enum MoreScanCode : unsigned char {
   kScanAltDelete = 163,
 };
 
+// A character the line editors take into their text: no control code, no Delete.
+bool IsTypable(unsigned char code);
+
 // Key text of an extended key.
 std::string ExtendedKey(unsigned char scan_code);
 

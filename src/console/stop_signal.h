@@ -2,7 +2,13 @@
 // terminal's signal handlers and noticed by every wait and long loop.
 #pragma once
 
+#include <csignal>
+
 namespace keldora {
+
+// The signals that ask the program to end.
+inline constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+bool IsStopSignal(int signal);
 
 // Async-signal-safe: only stores the number.
 void RecordStopSignal(int signal);

@@ -32,8 +32,6 @@ namespace {
 
 int g_wake[2] = {-1, -1};
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
 // Only records the signal and wakes the keyboard, which ends the program in order.
 extern "C" void OnStopSignal(int signal) {
   RecordStopSignal(signal);

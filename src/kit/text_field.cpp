@@ -6,11 +6,7 @@
 namespace keldora {
 namespace {
 
-bool IsTypable(const std::string& key) {
-  if (key.size() != 1) return false;
-  const auto code = static_cast<unsigned char>(key[0]);
-  return code >= 32 && code != 127;
-}
+bool IsTypableKey(const std::string& key) { return key.size() == 1 && IsTypable(static_cast<unsigned char>(key[0])); }
 
 // The number of characters shown, which the cursor follows.
 std::size_t DrawField(const TextField& field, const std::string& text) {
@@ -44,7 +40,7 @@ std::optional<std::string> EditTextField(const TextField& field, std::string tex
       editing = false;
     } else if (key == std::string(1, kBackspace)) {
       if (!text.empty()) text.pop_back();
-    } else if (IsTypable(key) && text.size() < kMaxLineLength) {
+    } else if (IsTypableKey(key) && text.size() < kMaxLineLength) {
       text += key;
     }
   }

@@ -48,9 +48,7 @@ std::int64_t FaultyFileSystem::Read(int handle, char* into, std::size_t size, st
   const int read = ++faults.reads;
   if (read == faults.fail_read) return -faults.error;
   if (read == faults.interrupt_read) {
-    if (faults.signal == SIGINT || faults.signal == SIGTERM || faults.signal == SIGHUP ||
-        faults.signal == SIGQUIT)
-      RecordStopSignal(faults.signal);
+    if (IsStopSignal(faults.signal)) RecordStopSignal(faults.signal);
     return -EINTR;
   }
   if (faults.most > 0) size = std::min(size, faults.most);
