@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "console/files.h"
-#include "console/printer_port.h"
 #include "documents/document_printing.h"
+#include "files/files.h"
 #include "kit/screen_kit.h"
+#include "printer_port/destination.h"
 
 namespace keldora {
 namespace {

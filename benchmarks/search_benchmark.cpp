@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/letter_table.h"
-#include "console/files.h"
+#include "files/files.h"
 #include "search/library_index.h"
 
 namespace keldora {

@@ -1,7 +1,7 @@
 #include <cstddef>
 
 #include "app/command_line.h"
-#include "console/terminal_session.h"
+#include "terminal/session.h"
 
 int main(int argc, char* argv[]) {
   return keldora::RunCommandLine({argv, static_cast<std::size_t>(argc)}, keldora::RunOnTerminal);

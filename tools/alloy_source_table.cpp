@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "alloys/alloy_record_layout.h"
-#include "console/cp437.h"
+#include "base/cp437.h"
 
 namespace keldora {
 namespace {

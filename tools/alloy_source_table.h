@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "alloys/alloy_table.h"
-#include "console/files.h"
+#include "files/files.h"
 
 namespace keldora {
 

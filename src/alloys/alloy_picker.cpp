@@ -6,9 +6,9 @@
 #include "alloys/alloy_table.h"
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
-#include "console/picture.h"
 #include "console/screen.h"
 #include "kit/screen_kit.h"
+#include "picture/picture.h"
 
 namespace keldora {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "alloys/alloy_table.h"
-#include "console/files.h"
+#include "files/files.h"
 
 namespace keldora {
 

@@ -9,9 +9,9 @@
 #include "alloys/alloy_table.h"
 #include "alloys/printed_sheet.h"
 #include "alloys/sheet_items.h"
-#include "console/picture.h"
 #include "console/screen.h"
 #include "kit/screen_kit.h"
+#include "picture/picture.h"
 
 namespace keldora {
 namespace {

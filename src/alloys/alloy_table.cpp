@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "alloys/alloy_record_layout.h"
-#include "console/files.h"
-#include "console/picture.h"
+#include "files/files.h"
+#include "picture/picture.h"
 
 namespace keldora {
 

@@ -8,9 +8,9 @@
 #include "alloys/alloy_table.h"
 #include "alloys/sheet_items.h"
 #include "console/clock.h"
-#include "console/picture.h"
 #include "console/printer.h"
 #include "kit/screen_kit.h"
+#include "picture/picture.h"
 
 namespace keldora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/picture.h"
+#include "picture/picture.h"
 
 namespace keldora {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/data_folder.h"
 #include "app/help_text.h"
 #include "app/startup.h"
-#include "console/files.h"
+#include "files/files.h"
 
 namespace keldora {
 namespace {

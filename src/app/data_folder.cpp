@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "app/program_files.h"
-#include "console/files.h"
+#include "files/files.h"
 
 namespace keldora {
 namespace {

@@ -6,7 +6,7 @@
 #include "alloys/alloy_sheet.h"
 #include "alloys/property_guide.h"
 #include "app/exit_screen.h"
-#include "console/failure.h"
+#include "kit/program_end.h"
 #include "documents/document_viewer.h"
 #include "documents/topic_menus.h"
 #include "kit/intro_page.h"

@@ -3,11 +3,11 @@
 #include "alloys/alloy_picker.h"
 #include "alloys/alloy_table.h"
 #include "app/main_menu.h"
+#include "base/failure.h"
 #include "console/clock.h"
-#include "console/failure.h"
-#include "console/files.h"
 #include "console/printer.h"
 #include "console/screen.h"
+#include "files/files.h"
 #include "kit/error_trap.h"
 #include "kit/screen_kit.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "console/devices.h"
+#include "devices/devices.h"
 
 namespace keldora {
 namespace {

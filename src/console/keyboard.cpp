@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "console/devices.h"
 #include "console/mouse_targets.h"
-#include "console/picture.h"
 #include "console/screen.h"
+#include "devices/devices.h"
+#include "picture/picture.h"
 
 namespace keldora {
 namespace {

@@ -4,9 +4,9 @@
 #include <exception>
 #include <string>
 
-#include "console/devices.h"
-#include "console/failure.h"
-#include "console/stop_signal.h"
+#include "base/failure.h"
+#include "base/stop_signal.h"
+#include "devices/devices.h"
 
 namespace keldora {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "console/devices.h"
-#include "console/failure.h"
+#include "base/failure.h"
 #include "console/mouse_targets.h"
 #include "console/speaker.h"
+#include "devices/devices.h"
 
 namespace keldora {
 namespace {

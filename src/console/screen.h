@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "console/devices.h"
+#include "devices/devices.h"
 
 namespace keldora {
 

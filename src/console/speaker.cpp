@@ -1,6 +1,6 @@
 #include "console/speaker.h"
 
-#include "console/devices.h"
+#include "devices/devices.h"
 
 namespace keldora {
 

@@ -1,6 +1,6 @@
 #include "documents/document_lines.h"
 
-#include "console/files.h"
+#include "files/files.h"
 #include "kit/shown_text.h"
 
 namespace keldora {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "console/files.h"
-#include "console/picture.h"
 #include "console/printer.h"
+#include "files/files.h"
 #include "kit/screen_kit.h"
+#include "picture/picture.h"
 
 namespace keldora {
 namespace {

@@ -6,12 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "console/exit_notes.h"
-#include "console/failure.h"
-#include "console/picture.h"
+#include "base/exit_notes.h"
+#include "base/failure.h"
 #include "console/screen.h"
 #include "kit/failure_note.h"
+#include "kit/program_end.h"
 #include "kit/screen_kit.h"
+#include "picture/picture.h"
 
 namespace keldora {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "console/failure.h"
-#include "console/files.h"
+#include "base/failure.h"
+#include "files/files.h"
 
 namespace keldora {
 namespace {

@@ -1,7 +1,7 @@
 #include "kit/intro_page.h"
 
-#include "console/files.h"
 #include "console/screen.h"
+#include "files/files.h"
 #include "kit/shown_text.h"
 
 namespace keldora {

@@ -5,9 +5,9 @@
 #include "console/clock.h"
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
-#include "console/picture.h"
 #include "console/screen.h"
 #include "console/speaker.h"
+#include "picture/picture.h"
 
 namespace keldora {
 

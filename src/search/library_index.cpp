@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "console/files.h"
-#include "console/stop_signal.h"
+#include "base/stop_signal.h"
 #include "documents/document_lines.h"
+#include "files/files.h"
 #include "search/quiet_failures.h"
 
 namespace keldora {

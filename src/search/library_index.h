@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/files.h"
 #include "documents/document_viewer.h"
 #include "documents/line_match.h"
+#include "files/files.h"
 
 namespace keldora {
 

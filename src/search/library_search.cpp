@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "console/files.h"
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
 #include "console/screen.h"
+#include "files/files.h"
 #include "kit/screen_kit.h"
 #include "kit/text_field.h"
 #include "search/library_index.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/failure.h"
+#include "base/failure.h"
 
 namespace keldora {
 

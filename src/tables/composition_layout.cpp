@@ -1,8 +1,8 @@
 #include "tables/composition_layout.h"
 
-#include "console/picture.h"
 #include "console/printer.h"
 #include "console/screen.h"
+#include "picture/picture.h"
 
 namespace keldora {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "alloys/alloy_table.h"
-#include "console/picture.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "kit/screen_kit.h"
+#include "picture/picture.h"
 #include "tables/composition_layout.h"
 #include "tables/printed_lines.h"
 

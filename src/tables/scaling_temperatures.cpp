@@ -3,11 +3,11 @@
 #include <string>
 
 #include "alloys/alloy_table.h"
-#include "console/picture.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "documents/document_viewer.h"
 #include "kit/screen_kit.h"
+#include "picture/picture.h"
 #include "tables/printed_lines.h"
 
 namespace keldora {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/picture.h"
+#include "picture/picture.h"
 
 namespace keldora {
 

@@ -8,9 +8,9 @@
 #include "alloys/alloy_picker.h"
 #include "alloys/alloy_table.h"
 #include "console/keyboard.h"
-#include "console/picture.h"
 #include "console/screen.h"
 #include "kit/screen_kit.h"
+#include "picture/picture.h"
 #include "weights/calculator_description.h"
 #include "weights/weight_constants.h"
 

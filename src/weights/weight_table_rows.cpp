@@ -1,6 +1,6 @@
 #include "weights/weight_table_rows.h"
 
-#include "console/picture.h"
+#include "picture/picture.h"
 #include "weights/weight_constants.h"
 
 namespace keldora {

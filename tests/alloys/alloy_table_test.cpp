@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "console/failure.h"
-#include "console/files.h"
+#include "base/failure.h"
+#include "files/files.h"
 #include "support/program_harness.h"
 
 namespace keldora {

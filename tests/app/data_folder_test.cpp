@@ -11,7 +11,7 @@
 
 #include "app/data_folder.h"
 #include "app/program_files.h"
-#include "console/files.h"
+#include "files/files.h"
 #include "support/data_files.h"
 #include "support/program_harness.h"
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -15,20 +16,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Each layer and the folders it may include from, itself first.
-const struct {
-  const char* folder;
-  std::set<std::string> allowed;
-} kLayers[] = {
-    {"console", {"console"}},
-    {"kit", {"kit", "console"}},
-    {"documents", {"documents", "kit", "console"}},
-    {"alloys", {"alloys", "documents", "kit", "console"}},
-    {"tables", {"tables", "alloys", "documents", "kit", "console"}},
-    {"weights", {"weights", "alloys", "kit", "console"}},
-    {"search", {"search", "documents", "kit", "console"}},
-    {"app", {"app", "search", "weights", "tables", "alloys", "documents", "kit", "console"}},
+// Each library's folder and the folders of the libraries it links directly, as src/CMakeLists.txt
+// links them; what a folder may include is the closure of these.
+const std::map<std::string, std::set<std::string>> kLinks = {
+    {"base", {}},
+    {"devices", {"base"}},
+    {"picture", {"base"}},
+    {"files", {"devices", "base"}},
+    {"console", {"picture", "devices", "base"}},
+    {"printer_port", {"devices", "base"}},
+    {"terminal", {"console", "printer_port", "devices", "base"}},
+    {"kit", {"console", "files", "picture", "devices", "base"}},
+    {"documents", {"kit"}},
+    {"alloys", {"documents", "kit"}},
+    {"tables", {"alloys", "documents", "kit"}},
+    {"weights", {"alloys", "kit"}},
+    {"search", {"documents", "kit"}},
+    {"app", {"search", "weights", "tables", "alloys", "documents", "kit"}},
 };
+
+std::set<std::string> Allowed(const std::string& folder) {
+  std::set<std::string> allowed{folder};
+  for (const std::string& linked : kLinks.at(folder)) allowed.merge(Allowed(linked));
+  return allowed;
+}
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file);
@@ -41,20 +52,27 @@ TEST(Layering, EachFolderIncludesOnlyItsOwnAndLowerLayers) {
   const fs::path source = fs::path(KELDORA_SOURCE_DIR) / "src";
   const std::regex quoted(R"re(#include\s+"([^"]*)")re");
   const std::regex curses(R"re(#include\s+<n?(curses|term|ncursesw/[a-z]+)\.h>)re");
-  for (const auto& layer : kLayers) {
-    for (const auto& entry : fs::directory_iterator(source / layer.folder)) {
+  for (const auto& [folder, links] : kLinks) {
+    const std::set<std::string> allowed = Allowed(folder);
+    for (const auto& entry : fs::directory_iterator(source / folder)) {
       const std::string text = ReadAll(entry.path());
       const std::string name = entry.path().filename().string();
       for (auto it = std::sregex_iterator(text.begin(), text.end(), quoted); it != std::sregex_iterator(); ++it) {
         const std::string included = (*it)[1];
-        const std::string folder = included.substr(0, included.find('/'));
-        EXPECT_TRUE(included.find('/') != std::string::npos && layer.allowed.count(folder) == 1)
-            << layer.folder << "/" << name << " includes \"" << included << "\"";
+        const std::string included_folder = included.substr(0, included.find('/'));
+        EXPECT_TRUE(included.find('/') != std::string::npos && allowed.count(included_folder) == 1)
+            << folder << "/" << name << " includes \"" << included << "\"";
       }
-      const bool terminal_code = std::string(layer.folder) == "console" && name.starts_with("terminal_");
-      EXPECT_TRUE(terminal_code || !std::regex_search(text, curses))
-          << layer.folder << "/" << name << " includes curses";
+      EXPECT_TRUE(folder == "terminal" || !std::regex_search(text, curses))
+          << folder << "/" << name << " includes curses";
     }
+  }
+}
+
+TEST(Layering, EveryFolderOfTheSourcesIsALayer) {
+  for (const auto& entry : fs::directory_iterator(fs::path(KELDORA_SOURCE_DIR) / "src")) {
+    if (!entry.is_directory()) continue;
+    EXPECT_EQ(kLinks.count(entry.path().filename().string()), 1u) << entry.path();
   }
 }
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "console/devices.h"
-#include "console/failure.h"
-#include "console/files.h"
+#include "base/failure.h"
 #include "console/printer.h"
 #include "console/screen.h"
+#include "devices/devices.h"
+#include "files/files.h"
 
 namespace keldora::testing {
 

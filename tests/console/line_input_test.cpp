@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/keyboard.h"
-#include "console_fixture.h"
+#include "console/console_fixture.h"
 
 namespace keldora::testing {
 namespace {

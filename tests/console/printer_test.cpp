@@ -2,8 +2,8 @@
 
 #include <csignal>
 
-#include "console/stop_signal.h"
-#include "console_fixture.h"
+#include "base/stop_signal.h"
+#include "console/console_fixture.h"
 
 namespace keldora::testing {
 namespace {

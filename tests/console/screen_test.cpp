@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console_fixture.h"
+#include "console/console_fixture.h"
 
 namespace keldora::testing {
 namespace {

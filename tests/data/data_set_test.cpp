@@ -11,17 +11,17 @@
 #include <string_view>
 #include <vector>
 
-#include "alloys/alloy_record_layout.h"
 #include "alloy_source_table.h"
+#include "alloys/alloy_record_layout.h"
 #include "alloys/alloy_table.h"
 #include "alloys/property_guide.h"
 #include "app/letter_table.h"
-#include "console/failure.h"
-#include "console/files.h"
+#include "base/failure.h"
 #include "documents/document_viewer.h"
 #include "documents/topic_menus.h"
-#include "tables/scaling_temperatures.h"
+#include "files/files.h"
 #include "support/data_files.h"
+#include "tables/scaling_temperatures.h"
 
 namespace keldora {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "alloys/alloy_table.h"
 #include "app/startup.h"
-#include "console/failure.h"
-#include "console/files.h"
+#include "base/failure.h"
+#include "files/files.h"
 #include "fuzz_support.h"
 
 using namespace keldora;

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/devices.h"
-#include "console/files.h"
+#include "devices/devices.h"
+#include "files/files.h"
 
 namespace keldora::fuzzing {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/keyboard.h"
-#include "console/picture.h"
+#include "picture/picture.h"
 
 using namespace keldora;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/failure.h"
-#include "console/picture.h"
+#include "base/failure.h"
+#include "picture/picture.h"
 
 using namespace keldora;
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "console/failure.h"
-#include "console/files.h"
+#include "base/failure.h"
+#include "files/files.h"
 #include "fuzz_support.h"
 
 using namespace keldora;

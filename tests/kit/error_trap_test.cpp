@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "base/exit_notes.h"
 #include "console/console_fixture.h"
-#include "console/exit_notes.h"
 #include "kit/error_trap.h"
 
 namespace keldora::testing {

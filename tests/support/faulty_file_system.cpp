@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "console/stop_signal.h"
+#include "base/stop_signal.h"
 
 namespace keldora::testing {
 

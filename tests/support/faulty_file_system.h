@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "console/devices.h"
+#include "devices/devices.h"
 
 namespace keldora::testing {
 

@@ -6,12 +6,12 @@
 #include <stdexcept>
 
 #include "app/startup.h"
-#include "console/cp437.h"
-#include "console/exit_notes.h"
-#include "console/failure.h"
-#include "console/files.h"
+#include "base/cp437.h"
+#include "base/exit_notes.h"
+#include "base/failure.h"
+#include "base/stop_signal.h"
 #include "console/screen.h"
-#include "console/stop_signal.h"
+#include "files/files.h"
 
 namespace keldora::testing {
 namespace {

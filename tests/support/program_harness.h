@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/devices.h"
+#include "devices/devices.h"
 
 namespace keldora::testing {
 

@@ -18,7 +18,7 @@
 #include <thread>
 #include <tuple>
 
-#include "console/unique_descriptor.h"
+#include "base/unique_descriptor.h"
 #include "terminal_fixture.h"
 
 namespace keldora::testing {

@@ -1,0 +1,98 @@
+#include "printer_port/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <string>
+
+#include "base/cp437.h"
+#include "base/unique_descriptor.h"
+#include "printer_port/io.h"
+#include "printer_port/notes.h"
+
+namespace keldora {
+namespace {
+
+class FilePrinter : public PrinterPort {
+ public:
+  FilePrinter(std::filesystem::path path, const FilePrinterOptions& options)
+      : path_(std::move(path)), options_(options) {}
+  void BeginPrintout(std::string_view /*subject*/) override {
+    if (open_) EndPrintout(true);
+    open_ = true;
+    used_ = false;
+    failure_.clear();
+  }
+
+  int Send(std::string_view bytes) override {
+    if (!open_) BeginPrintout({});
+    used_ = true;
+    if (!descriptor_) {
+      if (const PrinterFault fault = Open()) return Fail(fault);  // tried again with the next step
+    }
+    const std::string encoded = options_.raw_cp437 ? std::string(bytes) : Cp437ToUtf8(bytes);
+    if (const PrinterFault fault = WriteToPrinter(descriptor_.get(), encoded, options_.stall_limit))
+      return Fail(fault);
+    return 0;
+  }
+
+  int EndPrintout(bool complete) override {
+    descriptor_.reset();
+    if (!open_) return 0;
+    open_ = false;
+    if (!used_) return 0;
+    if (!failure_.empty()) {
+      tally_.Failed(failure_);
+    } else if (complete) {
+      tally_.Delivered();
+    } else {
+      tally_.Failed("cut short when the program ended");
+    }
+    return 0;
+  }
+
+  std::vector<std::string> Summary() override {
+    EndPrintout(true);
+    if (tally_.Empty()) return {};
+    return {tally_.Note((regular_ ? "appended to " : "sent to ") + path_.string())};
+  }
+
+ private:
+  // Opened without waiting, so a pipe that nobody reads is a fault instead of a hang.
+  PrinterFault Open() {
+    const int flags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK |
+                      (options_.follow_links ? 0 : O_NOFOLLOW);
+    descriptor_.reset(::open(path_.c_str(), flags, 0666));
+    if (!descriptor_ && errno == ELOOP && !options_.follow_links)
+      return {FaultFromError(ELOOP).number, "a symbolic link stands in its place"};
+    if (!descriptor_) return FaultFromError(errno);
+    struct stat status {};
+    regular_ = ::fstat(descriptor_.get(), &status) == 0 && S_ISREG(status.st_mode);
+    return {};
+  }
+  int Fail(const PrinterFault& fault) {
+    if (failure_.empty()) failure_ = fault.reason;
+    return fault.number;
+  }
+
+  std::filesystem::path path_;
+  FilePrinterOptions options_;
+  UniqueDescriptor descriptor_;  // open while a printout is sent
+  bool regular_ = true;
+  bool open_ = false;  // a printout has begun
+  bool used_ = false;  // and bytes were sent in it
+  std::string failure_;
+  PrintoutTally tally_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrinterPort> MakeFilePrinter(const std::filesystem::path& path,
+                                             const FilePrinterOptions& options) {
+  std::error_code ignored;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+  return std::make_unique<FilePrinter>(absolute.empty() ? path : absolute, options);
+}
+
+}  // namespace keldora

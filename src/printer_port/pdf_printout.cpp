@@ -1,0 +1,188 @@
+#include "printer_port/pdf_printout.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "base/cp437.h"
+#include "base/unique_descriptor.h"
+#include "printer_port/io.h"
+#include "printer_port/notes.h"
+#include "printer_port/pdf_document.h"
+#include "printer_port/pdf_sheets.h"
+
+namespace keldora {
+namespace {
+
+constexpr std::size_t kMaxSubjectBytes = 150;  // the whole name stays far below 255 bytes
+constexpr int kMaxNumber = 1000;                // " (2)" to " (1000)"
+
+std::string Numbered(const std::string& stem, int number) {
+  return number == 1 ? stem : stem + " (" + std::to_string(number) + ")";
+}
+
+std::string SafeSubject(std::string_view subject) {
+  std::string safe;
+  for (const char byte : subject) {
+    const auto code = static_cast<unsigned char>(byte);
+    const std::string glyph = code < 32 || code == 127 ? " "
+                              : code == '/'            ? "-"
+                                                       : Utf8Encode(Cp437ToUnicode(code));
+    if (safe.size() + glyph.size() > kMaxSubjectBytes) break;
+    safe += glyph;
+  }
+  const std::size_t first = safe.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return safe.substr(first, safe.find_last_not_of(' ') - first + 1);
+}
+
+// Moves the finished file to the first free name; never replaces a file.
+int MoveToFreeName(const std::filesystem::path& from, const std::filesystem::path& folder,
+                   const std::string& stem, std::filesystem::path& name) {
+  for (int number = 1; number <= kMaxNumber; ++number) {
+    name = folder / (Numbered(stem, number) + ".pdf");
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system that cannot rename without replacing: a new link fails on a taken name.
+    if (::link(from.c_str(), name.c_str()) == 0) return ::unlink(from.c_str()) == 0 ? 0 : errno;
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
+class PdfPrinter : public PrinterPort {
+ public:
+  explicit PdfPrinter(std::filesystem::path folder)
+      : folder_(std::move(folder)), paper_(SystemPaperSize()) {}
+  ~PdfPrinter() override { Discard(); }
+
+  void BeginPrintout(std::string_view subject) override {
+    if (open_) EndPrintout(true);
+    open_ = true;
+    used_ = false;
+    lost_ = false;
+    failure_ = {};
+    subject_ = subject;
+  }
+
+  int Send(std::string_view bytes) override {
+    if (!open_) BeginPrintout({});
+    used_ = true;
+    if (lost_) return failure_.number;  // the file is lost: every step fails, as on a full disk
+    if (!document_) {
+      if (const PrinterFault fault = Start()) return Fail(fault);  // tried again with the next step
+    }
+    sheets_->Put(bytes);
+    if (const int error = document_->Error()) {
+      lost_ = true;
+      return Fail(FaultFromError(error));
+    }
+    return 0;
+  }
+
+  int EndPrintout(bool complete) override;
+
+  std::vector<std::string> Summary() override {
+    EndPrintout(true);
+    if (tally_.Empty()) return {};
+    if (written_.empty()) return {tally_.Note("written to " + folder_.string())};
+    std::string names;
+    for (const std::filesystem::path& name : written_) names += (names.empty() ? "" : ", ") + name.string();
+    return {tally_.Note("written: " + names)};
+  }
+
+ private:
+  PrinterFault Start();
+  void Discard() {
+    sheets_.reset();
+    document_.reset();
+    descriptor_.reset();
+    if (!part_.empty()) ::unlink(part_.c_str());
+    part_.clear();
+  }
+  int Fail(const PrinterFault& fault) {
+    if (!failure_) failure_ = fault;
+    return fault.number;
+  }
+
+  std::filesystem::path folder_;
+  PaperSize paper_;
+  bool open_ = false;
+  bool used_ = false;
+  bool lost_ = false;  // a write failed: this printout's file cannot be completed
+  PrinterFault failure_;
+  std::string subject_;
+  std::string stem_;
+  std::filesystem::path part_;  // the temporary file while a printout is written
+  UniqueDescriptor descriptor_;  // the temporary file's, lent to the document
+  std::unique_ptr<PdfDocument> document_;
+  std::unique_ptr<SheetPrinter> sheets_;
+  std::vector<std::filesystem::path> written_;
+  PrintoutTally tally_;
+};
+
+PrinterFault PdfPrinter::Start() {
+  stem_ = PdfFileStem(CurrentDevices().clock->Now(), subject_);
+  for (int number = 1; !descriptor_; ++number) {
+    part_ = folder_ / ("." + Numbered(stem_, number) + ".pdf.part");
+    descriptor_.reset(::open(part_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!descriptor_ && (errno != EEXIST || number == kMaxNumber)) {
+      const PrinterFault fault = FaultFromError(errno);
+      part_.clear();
+      return fault;
+    }
+  }
+  document_ = std::make_unique<PdfDocument>(descriptor_.get(), Cp437ToUtf8(subject_), paper_);
+  sheets_ = std::make_unique<SheetPrinter>([this](const Sheet& sheet) { document_->Print(sheet); });
+  return {};
+}
+
+int PdfPrinter::EndPrintout(bool complete) {
+  if (!open_) return 0;
+  open_ = false;
+  if (!used_) return 0;
+  if (!document_ || lost_ || !complete) {
+    tally_.Failed(failure_ ? failure_.reason : "cut short when the program ended");
+    Discard();
+    return 0;
+  }
+  sheets_->Finish();
+  int error = document_->Finish();
+  if (error == 0 && ::fsync(descriptor_.get()) != 0) error = errno;
+  std::filesystem::path name;
+  if (error == 0) error = MoveToFreeName(part_, folder_, stem_, name);
+  if (error != 0) {
+    const PrinterFault fault = FaultFromError(error);
+    tally_.Failed(fault.reason);
+    Discard();
+    return fault.number;
+  }
+  part_.clear();
+  Discard();
+  written_.push_back(name);
+  tally_.Delivered();
+  return 0;
+}
+
+}  // namespace
+
+std::string PdfFileStem(const LocalTime& time, std::string_view subject) {
+  char stamp[48];
+  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d.%02d.%02d", time.year % 10000,
+                time.month % 100, time.day % 100, time.hour % 100, time.minute % 100,
+                time.second % 100);
+  const std::string safe = SafeSubject(subject);
+  return safe.empty() ? stamp : std::string(stamp) + " " + safe;
+}
+
+std::unique_ptr<PrinterPort> MakePdfPrinter(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  const std::filesystem::path absolute = std::filesystem::absolute(folder, ignored);
+  return std::make_unique<PdfPrinter>(absolute.empty() ? folder : absolute);
+}
+
+}  // namespace keldora

@@ -1,0 +1,22 @@
+// A folder as the printer: each printout becomes one PDF file in it, named from the date, the
+// time and the subject ("2026-12-23 14.05.31 AISI 316.pdf"), never over a file that is there
+// (" (2)", " (3)" ... is added). It is written under a hidden temporary name in the same folder
+// and renamed once complete, so no half-written PDF is ever seen.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "devices/devices.h"
+
+namespace keldora {
+
+std::unique_ptr<PrinterPort> MakePdfPrinter(const std::filesystem::path& folder);
+
+// The file name without ".pdf" for a printout begun at `time`; the code page 437 subject made
+// safe for a file name (no '/', no control characters) and bounded in length.
+std::string PdfFileStem(const LocalTime& time, std::string_view subject);
+
+}  // namespace keldora

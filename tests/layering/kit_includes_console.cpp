@@ -1,0 +1,2 @@
+// Compiles: the console is below the kit.
+#include "console/screen.h"
