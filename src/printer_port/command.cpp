@@ -208,14 +208,15 @@ class CommandPrinter : public PrinterPort {
   }
 
   void BeginPrintout(std::string_view subject) override {
-    if (open_) EndPrintout(true);
+    if (printout_.open()) EndPrintout(true);
     CountEndedRuns();
-    open_ = true;
+    printout_.Begin();
     title_ = Cp437ToUtf8(subject);
   }
 
   int Send(std::string_view bytes) override {
-    if (!open_) BeginPrintout({});
+    if (!printout_.open()) BeginPrintout({});
+    printout_.Use();
     if (run_ && broken_) return kFailPrinterFault;  // the printer stays off for this printout
     std::string data = held_ + (options_.raw_cp437 ? std::string(bytes) : Cp437ToUtf8(bytes));
     held_.clear();
@@ -227,11 +228,11 @@ class CommandPrinter : public PrinterPort {
     if (!run_) {
       PrinterFault fault;
       run_ = CommandRun::Start(command_, title_, fault);
-      if (!run_) return Fail(fault);  // tried again with the next step
+      if (!run_) return printout_.Fail(fault);  // tried again with the next step
     }
     if (const PrinterFault fault = run_->Write(data, options_.stall_limit)) {
       broken_ = true;
-      return Fail(fault);
+      return printout_.Fail(fault);
     }
     return 0;
   }
@@ -241,10 +242,6 @@ class CommandPrinter : public PrinterPort {
 
  private:
   int Finish(bool complete, bool end_program_on_signal);
-  int Fail(const PrinterFault& fault) {
-    if (failure_.empty()) failure_ = fault.reason;
-    return fault.number;
-  }
   void Count(CommandRun& run) {
     const std::string outcome = run.Outcome();
     if (outcome.empty()) {
@@ -266,30 +263,28 @@ class CommandPrinter : public PrinterPort {
 
   std::string command_;
   CommandPrinterOptions options_;
-  bool open_ = false;
+  OpenPrintout printout_;
   std::string title_;
   std::unique_ptr<CommandRun> run_;  // the open printout's run, once it has bytes
   bool broken_ = false;              // its input failed: every later step fails
-  std::string failure_;              // the first failure of the open printout
   std::string held_;                 // sent only when more follows
   std::list<std::unique_ptr<CommandRun>> finishing_;  // complete printouts not yet ended
   PrintoutTally tally_;
 };
 
 int CommandPrinter::Finish(bool complete, bool end_program_on_signal) {
-  if (!open_) return 0;
-  open_ = false;
+  if (!printout_.Close()) return 0;
   held_.clear();
   const bool reported = std::exchange(broken_, false);
   std::unique_ptr<CommandRun> run = std::move(run_);
-  const std::string failure = std::exchange(failure_, {});
+  // Without a run nothing was sent, or the command did not start: that fault is the outcome.
   if (!run) {
-    if (!failure.empty()) tally_.Failed(failure);
+    if (printout_.used()) tally_.Settle(printout_.failure(), complete);
     return 0;
   }
   if (!complete) {
     run->Stop();
-    tally_.Failed("cut short when the program ended");
+    tally_.Settle({}, false);
     return 0;
   }
   run->CloseInput();

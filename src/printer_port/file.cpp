@@ -19,36 +19,26 @@ class FilePrinter : public PrinterPort {
   FilePrinter(std::filesystem::path path, const FilePrinterOptions& options)
       : path_(std::move(path)), options_(options) {}
   void BeginPrintout(std::string_view /*subject*/) override {
-    if (open_) EndPrintout(true);
-    open_ = true;
-    used_ = false;
-    failure_.clear();
+    if (printout_.open()) EndPrintout(true);
+    printout_.Begin();
   }
 
   int Send(std::string_view bytes) override {
-    if (!open_) BeginPrintout({});
-    used_ = true;
+    if (!printout_.open()) BeginPrintout({});
+    printout_.Use();
     if (!descriptor_) {
-      if (const PrinterFault fault = Open()) return Fail(fault);  // tried again with the next step
+      // Tried again with the next step.
+      if (const PrinterFault fault = Open()) return printout_.Fail(fault);
     }
     const std::string encoded = options_.raw_cp437 ? std::string(bytes) : Cp437ToUtf8(bytes);
     if (const PrinterFault fault = WriteToPrinter(descriptor_.get(), encoded, options_.stall_limit))
-      return Fail(fault);
+      return printout_.Fail(fault);
     return 0;
   }
 
   int EndPrintout(bool complete) override {
     descriptor_.reset();
-    if (!open_) return 0;
-    open_ = false;
-    if (!used_) return 0;
-    if (!failure_.empty()) {
-      tally_.Failed(failure_);
-    } else if (complete) {
-      tally_.Delivered();
-    } else {
-      tally_.Failed("cut short when the program ended");
-    }
+    if (printout_.Close() && printout_.used()) tally_.Settle(printout_.failure(), complete);
     return 0;
   }
 
@@ -71,18 +61,11 @@ class FilePrinter : public PrinterPort {
     regular_ = ::fstat(descriptor_.get(), &status) == 0 && S_ISREG(status.st_mode);
     return {};
   }
-  int Fail(const PrinterFault& fault) {
-    if (failure_.empty()) failure_ = fault.reason;
-    return fault.number;
-  }
-
   std::filesystem::path path_;
   FilePrinterOptions options_;
   UniqueDescriptor descriptor_;  // open while a printout is sent
   bool regular_ = true;
-  bool open_ = false;  // a printout has begun
-  bool used_ = false;  // and bytes were sent in it
-  std::string failure_;
+  OpenPrintout printout_;
   PrintoutTally tally_;
 };
 

@@ -14,6 +14,16 @@ void PrintoutTally::Failed(std::string_view reason) {
   if (failed_++ == 0) first_reason_ = reason.empty() ? "unknown cause" : reason;
 }
 
+void PrintoutTally::Settle(const PrinterFault& failure, bool complete) {
+  if (failure) {
+    Failed(failure.reason);
+  } else if (complete) {
+    Delivered();
+  } else {
+    Failed("cut short when the program ended");
+  }
+}
+
 std::string PrintoutTally::Note(std::string_view how_and_where) const {
   std::string note = Printouts(delivered_ + running_) + " " + std::string(how_and_where);
   std::string aside;

@@ -61,25 +61,25 @@ class PdfPrinter : public PrinterPort {
   ~PdfPrinter() override { Discard(); }
 
   void BeginPrintout(std::string_view subject) override {
-    if (open_) EndPrintout(true);
-    open_ = true;
-    used_ = false;
+    if (printout_.open()) EndPrintout(true);
+    printout_.Begin();
     lost_ = false;
-    failure_ = {};
     subject_ = subject;
   }
 
   int Send(std::string_view bytes) override {
-    if (!open_) BeginPrintout({});
-    used_ = true;
-    if (lost_) return failure_.number;  // the file is lost: every step fails, as on a full disk
+    if (!printout_.open()) BeginPrintout({});
+    printout_.Use();
+    // The file is lost: every step fails, as on a full disk.
+    if (lost_) return printout_.failure().number;
     if (!document_) {
-      if (const PrinterFault fault = Start()) return Fail(fault);  // tried again with the next step
+      // Tried again with the next step.
+      if (const PrinterFault fault = Start()) return printout_.Fail(fault);
     }
     sheets_->Put(bytes);
     if (const int error = document_->Error()) {
       lost_ = true;
-      return Fail(FaultFromError(error));
+      return printout_.Fail(FaultFromError(error));
     }
     return 0;
   }
@@ -104,17 +104,11 @@ class PdfPrinter : public PrinterPort {
     if (!part_.empty()) ::unlink(part_.c_str());
     part_.clear();
   }
-  int Fail(const PrinterFault& fault) {
-    if (!failure_) failure_ = fault;
-    return fault.number;
-  }
 
   std::filesystem::path folder_;
   PaperSize paper_;
-  bool open_ = false;
-  bool used_ = false;
+  OpenPrintout printout_;
   bool lost_ = false;  // a write failed: this printout's file cannot be completed
-  PrinterFault failure_;
   std::string subject_;
   std::string stem_;
   std::filesystem::path part_;  // the temporary file while a printout is written
@@ -142,11 +136,9 @@ PrinterFault PdfPrinter::Start() {
 }
 
 int PdfPrinter::EndPrintout(bool complete) {
-  if (!open_) return 0;
-  open_ = false;
-  if (!used_) return 0;
+  if (!printout_.Close() || !printout_.used()) return 0;
   if (!document_ || lost_ || !complete) {
-    tally_.Failed(failure_ ? failure_.reason : "cut short when the program ended");
+    tally_.Settle(printout_.failure(), false);
     Discard();
     return 0;
   }
