@@ -16,7 +16,14 @@
 namespace keldora {
 namespace {
 
-std::string VersionText() { return std::string("keldora ") + KELDORA_VERSION + "\n"; }
+std::string VersionText() {
+  return std::string("keldora ") + KELDORA_VERSION +
+         "\n"
+         "Copyright (C) 2026 The Keldora developers\n"
+         "License MIT: <https://opensource.org/license/mit>\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
 
 struct Option {
   std::string_view name;
