@@ -33,6 +33,11 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kSettledMilliseconds = 150;
 constexpr int kGiveUpMilliseconds = 10000;
 
+struct Command {
+  std::vector<std::string> words;
+  std::string folder;  // to start in; empty for this one
+};
+
 struct Start {
   double first_byte_ms = -1;  // -1: nothing came
   long peak_kilobytes = 0;
@@ -48,7 +53,8 @@ int OpenTerminal(std::string& follower) {
   return leader;
 }
 
-[[noreturn]] void RunOnTerminal(const std::string& follower, const std::vector<std::string>& command) {
+[[noreturn]] void RunOnTerminal(const std::string& follower, const Command& command) {
+  if (!command.folder.empty() && ::chdir(command.folder.c_str()) != 0) ::_exit(127);
   ::setsid();
   const int terminal = ::open(follower.c_str(), O_RDWR);
   if (terminal < 0) ::_exit(127);
@@ -56,7 +62,7 @@ int OpenTerminal(std::string& follower) {
   for (int descriptor = 0; descriptor < 3; ++descriptor) ::dup2(terminal, descriptor);
   if (terminal > 2) ::close(terminal);
   std::vector<char*> arguments;
-  for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+  for (const std::string& argument : command.words) arguments.push_back(const_cast<char*>(argument.c_str()));
   arguments.push_back(nullptr);
   ::execvp(arguments[0], arguments.data());
   ::_exit(127);
@@ -69,7 +75,7 @@ bool Drain(int leader) {
   return got > 0 || (got < 0 && errno == EINTR);
 }
 
-Start StartOnce(const std::vector<std::string>& command) {
+Start StartOnce(const Command& command) {
   Start start;
   std::string follower;
   const int leader = OpenTerminal(follower);
@@ -96,18 +102,15 @@ Start StartOnce(const std::vector<std::string>& command) {
 }
 
 // The program from its run folder, as the README starts it, and less on a bundled document.
-std::vector<std::string> Command(const std::string& which) {
-  if (which == "keldora") {
-    ::chdir(KELDORA_RUN_DIR);
-    return {KELDORA_BINARY};
-  }
-  return {"less", KELDORA_DATA_DIR "/WELDING.TXT"};
+Command CommandFor(const std::string& which) {
+  if (which == "keldora") return {{KELDORA_BINARY}, KELDORA_RUN_DIR};
+  return {{"less", KELDORA_DATA_DIR "/WELDING.TXT"}, ""};
 }
 
 void FirstByte(benchmark::State& state, const std::string& which) {
   ::setenv("TERM", "xterm-256color", 1);
   ::setenv("LESS", "", 1);
-  const std::vector<std::string> command = Command(which);
+  const Command command = CommandFor(which);
   long peak = 0;
   for (auto _ : state) {
     const Start start = StartOnce(command);
@@ -129,7 +132,7 @@ BENCHMARK_CAPTURE(FirstByte, less, std::string("less"))->UseManualTime()->Unit(b
 
 int main(int argc, char** argv) {
   if (argc > 2 && std::strcmp(argv[1], "--once") == 0) {
-    const keldora::Start start = keldora::StartOnce(std::vector<std::string>(argv + 2, argv + argc));
+    const keldora::Start start = keldora::StartOnce({std::vector<std::string>(argv + 2, argv + argc), ""});
     std::printf("first byte after %.2f ms, peak memory %ld kB\n", start.first_byte_ms, start.peak_kilobytes);
     return start.first_byte_ms < 0 ? 1 : 0;
   }

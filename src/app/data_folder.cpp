@@ -47,10 +47,10 @@ DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places) {
   std::error_code error;
   if (fs::is_directory(installed, error)) return {installed, {}};
   std::string tried = installed.string();
-  if (!places.beside_program.empty()) {
-    const fs::path beside = Absolute(places.beside_program);
-    if (fs::is_directory(beside, error)) return {beside, {}};
-    if (beside != installed) tried += " nor " + beside.string();
+  if (!places.configured.empty()) {
+    const fs::path configured = Absolute(places.configured);
+    if (fs::is_directory(configured, error)) return {configured, {}};
+    if (configured != installed) tried += " nor " + configured.string();
   }
   return {{},
           "no data found: " + current.string() + " holds neither YOVADATA nor any of the documents, there is no folder " +
@@ -63,10 +63,20 @@ DataFolderPlaces DataFolderPlacesOfThisRun() {
   std::error_code error;
   places.current = fs::current_path(error);
   if (error) places.current = ".";
-  places.installed = KELDORA_INSTALLED_DATA;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (!error) places.beside_program = program.parent_path() / KELDORA_DATA_FROM_PROGRAM;
+  places.installed = InstalledDataFolder();
+  places.configured = ConfiguredDataFolder();
+  if (places.installed.empty()) places.installed = places.configured;
+  if (places.configured == places.installed) places.configured.clear();
   return places;
 }
+
+fs::path InstalledDataFolder() {
+  std::error_code error;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return (program.parent_path() / KELDORA_DATA_FROM_PROGRAM).lexically_normal();
+}
+
+fs::path ConfiguredDataFolder() { return KELDORA_CONFIGURED_DATA; }
 
 }  // namespace keldora

@@ -1,5 +1,7 @@
 #include "app/help_text.h"
 
+#include "app/data_folder.h"
+
 namespace keldora {
 namespace {
 
@@ -57,11 +59,10 @@ Data folder
   first of:
     1. KELDORA_DATA, when it is set and not empty; it must name a folder;
     2. the current folder, when it holds YOVADATA or any of the documents;
-    3. the installed data folder, )";
+    3. the installed data folder: share/keldora beside the folder of the
+       program, here )";
 
-constexpr const char* kAfterFolder = R"(,
-       or share/keldora beside the folder of the program (an installation
-       staged or moved to another prefix).
+constexpr const char* kAfterFolder = R"(.
   An empty YOVADATA is created in the chosen folder when it is missing. When no
   folder qualifies, keldora says so on standard error and ends with status 1.
 
@@ -99,6 +100,12 @@ See keldora(1).
 
 }  // namespace
 
-std::string HelpText() { return std::string(kBeforeFolder) + KELDORA_INSTALLED_DATA + kAfterFolder; }
+std::string HelpText() {
+  const DataFolderPlaces places = DataFolderPlacesOfThisRun();
+  std::string folders = places.installed.string();
+  if (!places.configured.empty())
+    folders += ",\n       or else " + places.configured.string() + ", where the build was set to install it";
+  return kBeforeFolder + folders + kAfterFolder;
+}
 
 }  // namespace keldora

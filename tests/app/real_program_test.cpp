@@ -109,7 +109,7 @@ TEST(DataFolder, NoneFoundEndsBeforeTheScreenWithOneLine) {
   EXPECT_EQ(none.out, "");
   EXPECT_EQ(none.err, "keldora: no data found: " + folder.path().string() +
                           " holds neither YOVADATA nor any of the documents, there is no folder " +
-                          KELDORA_INSTALLED_DATA + " nor " + beside.string() +
+                          beside.string() + " nor " + KELDORA_INSTALLED_DATA +
                           ", and KELDORA_DATA is not set (see keldora --help)\n");
   const Outcome missing = RunKeldora(folder.path(), "", "KELDORA_DATA=no-such-folder");
   EXPECT_EQ(missing.status, 1);
