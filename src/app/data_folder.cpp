@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/program_files.h"
+#include "base/shell_word.h"
 #include "files/files.h"
 
 namespace keldora {
@@ -32,7 +33,7 @@ DataFolderChoice FromVariable(const std::string& value) {
   const fs::path folder = Absolute(value);
   std::error_code error;
   if (fs::is_directory(folder, error)) return {folder, {}};
-  const std::string named = "KELDORA_DATA=" + value + ": ";
+  const std::string named = "KELDORA_DATA=" + ShellWord(value) + ": ";
   if (error && error != std::errc::no_such_file_or_directory) return {{}, named + error.message()};
   return {{}, named + (fs::exists(folder, error) ? "not a folder" : "no such folder")};
 }
@@ -46,14 +47,14 @@ DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places) {
   const fs::path installed = Absolute(places.installed);
   std::error_code error;
   if (fs::is_directory(installed, error)) return {installed, {}};
-  std::string tried = installed.string();
+  std::string tried = ShellWord(installed.string());
   if (!places.configured.empty()) {
     const fs::path configured = Absolute(places.configured);
     if (fs::is_directory(configured, error)) return {configured, {}};
-    if (configured != installed) tried += " nor " + configured.string();
+    if (configured != installed) tried += " nor " + ShellWord(configured.string());
   }
   return {{},
-          "no data found: " + current.string() + " holds neither YOVADATA nor any of the documents, there is no folder " +
+          "no data found: " + ShellWord(current.string()) + " holds neither YOVADATA nor any of the documents, there is no folder " +
               tried + ", and KELDORA_DATA is not set (see keldora --help)"};
 }
 

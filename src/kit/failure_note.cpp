@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/failure.h"
+#include "base/shell_word.h"
 #include "files/files.h"
 
 namespace keldora {
@@ -42,8 +43,8 @@ std::string FailureNote(int number) {
   if (file.failure == number && !file.path.empty()) {
     // A file that is there but of the wrong kind says what it is; the rest say what failed.
     const bool wrong_kind = file.reason.starts_with("is ");
-    return file.path.filename().string() + ": " + (wrong_kind ? file.reason : found->text) + " in " +
-           DataFolder().string();
+    return ShellWord(file.path.filename().string()) + ": " + (wrong_kind ? file.reason : found->text) + " in " +
+           ShellWord(DataFolder().string());
   }
   return std::string(found->text) + " (" + code + ")";
 }

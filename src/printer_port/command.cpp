@@ -18,6 +18,7 @@
 
 #include "base/cp437.h"
 #include "base/failure.h"
+#include "base/shell_word.h"
 #include "base/stop_signal.h"
 #include "base/unique_descriptor.h"
 #include "printer_port/io.h"
@@ -311,7 +312,7 @@ std::vector<std::string> CommandPrinter::Summary() {
   }
   finishing_.clear();
   if (tally_.Empty()) return {};
-  return {tally_.Note("sent to \"" + command_ + "\"")};
+  return {tally_.Note("sent to " + ShellWord(command_))};
 }
 
 }  // namespace

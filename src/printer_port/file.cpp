@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/cp437.h"
+#include "base/shell_word.h"
 #include "base/unique_descriptor.h"
 #include "printer_port/io.h"
 #include "printer_port/notes.h"
@@ -45,7 +46,7 @@ class FilePrinter : public PrinterPort {
   std::vector<std::string> Summary() override {
     EndPrintout(true);
     if (tally_.Empty()) return {};
-    return {tally_.Note((regular_ ? "appended to " : "sent to ") + path_.string())};
+    return {tally_.Note((regular_ ? "appended to " : "sent to ") + ShellWord(path_.string()))};
   }
 
  private:

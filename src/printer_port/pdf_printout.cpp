@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/cp437.h"
+#include "base/shell_word.h"
 #include "base/unique_descriptor.h"
 #include "printer_port/io.h"
 #include "printer_port/notes.h"
@@ -89,10 +90,10 @@ class PdfPrinter : public PrinterPort {
   std::vector<std::string> Summary() override {
     EndPrintout(true);
     if (tally_.Empty()) return {};
-    if (written_.empty()) return {tally_.Note("written to " + folder_.string())};
-    std::string names;
-    for (const std::filesystem::path& name : written_) names += (names.empty() ? "" : ", ") + name.string();
-    return {tally_.Note("written: " + names)};
+    // The note, then each file on a line of its own, to be read back or copied.
+    std::vector<std::string> lines = {tally_.Note("written to " + ShellWord(folder_.string()))};
+    for (const std::filesystem::path& name : written_) lines.push_back(ShellWord(name.string()));
+    return lines;
   }
 
  private:

@@ -77,12 +77,11 @@ std::filesystem::path PrintPdf(const std::filesystem::path& folder, std::string_
   EXPECT_EQ(port->Send(bytes), 0);
   EXPECT_EQ(port->EndPrintout(true), 0);
   const std::vector<std::string> notes = port->Summary();
-  const std::string prefix = "1 printout written: ";
-  if (notes.size() != 1 || !notes[0].starts_with(prefix)) {
+  if (notes.size() != 2 || notes[0] != "1 printout written to " + folder.string()) {
     ADD_FAILURE() << "notes: " << (notes.empty() ? "none" : notes[0]);
     return {};
   }
-  return notes[0].substr(prefix.size());
+  return RunCommand("/bin/bash -c " + ShellQuoted("printf %s " + notes[1]));  // the path, read back
 }
 
 std::string PrintedBy(const std::string& keys_before_p, const std::string& keys_after_p = "") {
@@ -198,9 +197,10 @@ TEST_F(PdfPrintout, NamesAreNeverReused) {
   EXPECT_EQ(Pdfs(folder), expected);
   std::ifstream mine(folder / "2026-12-23 14.05.31 AISI 316.pdf");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mine), {}), "mine");
-  ASSERT_EQ(notes.size(), 1u);
-  EXPECT_EQ(notes[0], "3 printouts written: " + expected[1].string() + ", " + expected[2].string() + ", " +
-                          expected[0].string());
+  const std::vector<std::string> lines = {"3 printouts written to " + folder.string(),
+                                          "'" + expected[1].string() + "'", "'" + expected[2].string() + "'",
+                                          "'" + expected[0].string() + "'"};
+  EXPECT_EQ(notes, lines);
 }
 
 // A printout cut short leaves nothing; a folder that cannot take a file fails as a file does.

@@ -18,6 +18,7 @@
 #include "base/stop_signal.h"
 #include "printer_port/command.h"
 #include "support/program_harness.h"
+#include "support/tmux_session.h"
 
 namespace keldora::testing {
 namespace {
@@ -162,8 +163,8 @@ TEST(PrinterPort, SummarySaysWherePrintoutsWent) {
   EXPECT_EQ(Print(*sent, "good", {"x\r\n\f\r\n"}), 0);
   EXPECT_EQ(Print(*sent, "bad", {"x\r\n\f\r\n"}), kFailPrinterFault);
   EXPECT_EQ(Print(*sent, "good", {"x\r\n\f\r\n"}), 0);
-  EXPECT_EQ(sent->Summary(), std::vector<std::string>{"2 printouts sent to \"" + command +
-                                                      "\" (1 failed: lp: Error - no default destination available)"});
+  EXPECT_EQ(sent->Summary(), std::vector<std::string>{"2 printouts sent to " + ShellQuoted(command) +
+                                                      " (1 failed: lp: Error - no default destination available)"});
 }
 
 // The command's standard input, /dev/null as its output, a pipe for its errors, nothing else.

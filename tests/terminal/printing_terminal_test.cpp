@@ -60,13 +60,16 @@ TEST_F(PrintingTerminal, ExitLinesSayWherePrintoutsWent) {
   const std::string command =
       "cat >/dev/null; echo 'lp: Error - no default destination available' >&2; exit 1";
   EXPECT_EQ(ExitLines("|" + command, 1, true),
-            "keldora: no printout sent to \"" + command + "\" (1 failed: lp: Error - no default destination available)\n");
+            "keldora: no printout sent to " + ShellQuoted(command) +
+                " (1 failed: lp: Error - no default destination available)\n");
 
   const auto prints = folder_ / "prints";
   std::filesystem::create_directory(prints);
   const std::string written = ExitLines(prints.string(), 1);
-  EXPECT_TRUE(std::regex_match(written, std::regex("keldora: 1 printout written: " + prints.string() +
-                                                   R"(/\d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d NOMINAL COMPOSITION OF STAINLESS STEELS\.pdf\n)")))
+  // One line for the folder, then each file's path on a line of its own, quoted for the shell.
+  EXPECT_TRUE(std::regex_match(written, std::regex("keldora: 1 printout written to " + prints.string() + "\nkeldora: '" +
+                                                   prints.string() +
+                                                   R"(/\d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d NOMINAL COMPOSITION OF STAINLESS STEELS\.pdf'\n)")))
       << written;
 }
 
