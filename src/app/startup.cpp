@@ -10,6 +10,7 @@
 #include "files/files.h"
 #include "kit/error_trap.h"
 #include "kit/screen_kit.h"
+#include "search/library_search.h"
 
 namespace keldora {
 
@@ -26,6 +27,7 @@ void ResetRunState() {
   ResetConsole();
   ResetPrinterChannel();
   ResetScreenKit();
+  ResetLibrarySearch();
   CurrentAlloy = 0;
 }
 

@@ -1,8 +1,6 @@
 #include "base/stop_signal.h"
 
-#include <algorithm>
 #include <csignal>
-#include <iterator>
 
 #include "base/failure.h"
 
@@ -12,10 +10,6 @@ namespace {
 volatile std::sig_atomic_t g_stop_signal = 0;
 
 }  // namespace
-
-bool IsStopSignal(int signal) {
-  return std::find(std::begin(kStopSignals), std::end(kStopSignals), signal) != std::end(kStopSignals);
-}
 
 void RecordStopSignal(int signal) { g_stop_signal = signal; }
 

@@ -8,7 +8,6 @@ namespace keldora {
 
 // The signals that ask the program to end.
 inline constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-bool IsStopSignal(int signal);
 
 // Async-signal-safe: only stores the number.
 void RecordStopSignal(int signal);

@@ -130,13 +130,14 @@ class FileSystem {
   virtual void Close(int handle);
 };
 
-// The devices in use. Pointers are never null: the defaults stand in for missing ones.
+// The devices to install: a null member selects the default. Once installed (CurrentDevices),
+// no pointer is null.
 struct Devices {
-  Display* display;
-  Keyboard* keyboard;
-  PrinterPort* printer;
-  Speaker* speaker;
-  Clock* clock;
+  Display* display = nullptr;
+  Keyboard* keyboard = nullptr;
+  PrinterPort* printer = nullptr;
+  Speaker* speaker = nullptr;
+  Clock* clock = nullptr;
   FileSystem* files = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <system_error>
 
+#include "base/ascii_case.h"
 #include "base/failure.h"
 #include "base/stop_signal.h"
 #include "devices/devices.h"
@@ -45,14 +46,6 @@ std::filesystem::path g_folder = ".";
 OpenFile g_file;
 FileFailure g_last_failure;
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-           return lower(x) == lower(y);
-         });
-}
-
 int FailureForError(int error) {
   switch (error) {
     case ENOENT:
@@ -66,7 +59,7 @@ int FailureForError(int error) {
 
 std::string ReasonForError(int error) {
   std::string reason = std::generic_category().message(error);
-  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = static_cast<char>(reason[0] + 32);
+  if (!reason.empty()) reason[0] = AsciiLower(reason[0]);
   return reason;
 }
 
@@ -209,7 +202,7 @@ std::filesystem::path FindFile(const std::filesystem::path& folder, std::string_
   for (auto it = std::filesystem::directory_iterator(folder, error);
        !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
     const std::string entry = it->path().filename().string();
-    if (SameIgnoringCase(entry, name) && (found.empty() || entry < found.filename().string()))
+    if (SameIgnoringAsciiCase(entry, name) && (found.empty() || entry < found.filename().string()))
       found = it->path();
   }
   return found;

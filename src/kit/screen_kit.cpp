@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/ascii_case.h"
 #include "console/clock.h"
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
@@ -79,11 +80,7 @@ void ResetScreenKit() {
   HeaderTitle.clear();
 }
 
-std::string UpperCase(std::string text) {
-  for (char& character : text)
-    if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 32);
-  return text;
-}
+std::string UpperCase(std::string text) { return AsciiUpper(std::move(text)); }
 
 int CentredColumn(double base, double room, std::size_t length) {
   return RoundToInteger(static_cast<float>(base + (room - static_cast<double>(length)) / 2));

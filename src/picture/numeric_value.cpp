@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "base/ascii_case.h"
 #include "picture/picture.h"
 
 namespace keldora {
@@ -17,7 +18,6 @@ bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
 bool IsHexDigit(char c) {
   return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::size_t CountWhile(std::string_view text, std::size_t from, bool (*member)(char)) {
   std::size_t end = from;
@@ -46,7 +46,7 @@ std::string OctalAsHex(std::string_view octal) {
 
 NumericScan ScanPrefixed(std::string_view text) {
   if (text.size() < 2) return {};
-  const char marker = Upper(text[1]);
+  const char marker = AsciiUpper(text[1]);
   const bool hex = marker == 'H';
   if (!hex && marker != 'O' && !IsDecimalDigit(text[1])) return {};
   const std::size_t start = IsDecimalDigit(text[1]) ? 1 : 2;
@@ -97,7 +97,7 @@ NumericScan ScanDecimal(std::string_view text) {
   }
   if (mantissa.empty()) return {};
   long long exponent = 0;
-  if (at < text.size() && (Upper(text[at]) == 'E' || Upper(text[at]) == 'D')) {
+  if (at < text.size() && (AsciiUpper(text[at]) == 'E' || AsciiUpper(text[at]) == 'D')) {
     ++at;
     exponent = ScanExponent(text, at);
   }

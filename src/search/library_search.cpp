@@ -20,6 +20,12 @@ namespace {
 // search reads the documents.
 std::optional<LibraryIndex> g_index;
 
+}  // namespace
+
+void ResetLibrarySearch() { g_index.reset(); }
+
+namespace {
+
 LibraryIndex& IndexFor(const DocumentList& documents) {
   if (!g_index || !g_index->Covers(documents)) g_index.emplace(documents);
   return *g_index;

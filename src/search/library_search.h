@@ -9,4 +9,7 @@ namespace keldora {
 // words, returns; the caller draws its own screen again.
 void ShowLibrarySearch(const DocumentList& documents);
 
+// Forgets what earlier searches read, so a new run of the program reads the documents afresh.
+void ResetLibrarySearch();
+
 }  // namespace keldora

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iterator>
 
+#include "base/ascii_case.h"
 #include "base/cp437.h"
 #include "console/keyboard.h"
 
@@ -79,8 +80,8 @@ const AltRow kAltRows[] = {{"qwertyuiop", kScanAltQ}, {"asdfghjkl", kScanAltA}, 
                            {"1234567890", kScanAlt1}};
 
 int AltScanCode(char32_t character) {
-  if (character >= 'A' && character <= 'Z') character += 'a' - 'A';
   if (character >= 128) return -1;
+  character = static_cast<unsigned char>(AsciiLower(static_cast<char>(character)));
   for (const AltRow& row : kAltRows)
     if (const std::size_t at = row.keys.find(static_cast<char>(character)); at != std::string_view::npos)
       return row.first + static_cast<int>(at);

@@ -11,12 +11,14 @@
 
 #include "base/failure.h"
 #include "files/files.h"
+#include "support/padded.h"
 #include "support/program_harness.h"
 
 namespace keldora {
 namespace {
 
 using namespace std::string_literals;
+using testing::Padded;
 using testing::TempFolder;
 
 std::vector<int> g_failures;
@@ -58,9 +60,6 @@ const NumberAt kSingles[] = {
     {&AlloyRow::ImpactStrength, 257},   {&AlloyRow::EnduranceLimit, 261},
 };
 
-std::string Padded(const std::string& text, std::size_t width) {
-  return (text + std::string(width, ' ')).substr(0, width);
-}
 void PutText(std::string& record, std::size_t offset, std::size_t width, const std::string& text) {
   record.replace(offset, width, Padded(text, width));
 }

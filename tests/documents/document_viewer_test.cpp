@@ -6,17 +6,13 @@
 
 #include "kit/shown_text.h"
 #include "support/faulty_file_system.h"
+#include "support/padded.h"
 #include "support/program_harness.h"
 
 namespace keldora::testing {
 namespace {
 
 const std::string kBlankRow(80, ' ');
-
-std::string Padded(std::string text) {
-  text.resize(80, ' ');
-  return text;
-}
 
 std::vector<std::string> NumberedLines(int count) {
   std::vector<std::string> lines;

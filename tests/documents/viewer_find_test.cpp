@@ -3,15 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "support/padded.h"
 #include "support/program_harness.h"
 
 namespace keldora::testing {
 namespace {
-
-std::string Padded(std::string text) {
-  text.resize(80, ' ');
-  return text;
-}
 
 // The bright cells of the text window, as "row:first-last" for each run.
 std::string BrightRuns(const Shot& shot) {

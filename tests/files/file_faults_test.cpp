@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "support/faulty_file_system.h"
+#include "support/padded.h"
 #include "support/program_harness.h"
 
 namespace keldora::testing {
@@ -16,7 +17,6 @@ namespace {
 const std::string kLostFile = "   Your computer informs me that it lost a file.";
 const std::string kErrorCode57 = "   and report error code  57 ";
 
-std::string Padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
 // A folder with the alloy file and a two-line "D" document.
 void FillFolder(const TempFolder& folder) {

@@ -6,14 +6,10 @@
 #include "base/exit_notes.h"
 #include "console/console_fixture.h"
 #include "kit/error_trap.h"
+#include "support/padded.h"
 
 namespace keldora::testing {
 namespace {
-
-std::string Padded(std::string text) {
-  text.resize(80, ' ');
-  return text;
-}
 
 class ErrorTrapTest : public ConsoleTest {
  protected:

@@ -5,15 +5,11 @@
 #include <vector>
 
 #include "app/letter_table.h"
+#include "support/padded.h"
 #include "support/program_harness.h"
 
 namespace keldora::testing {
 namespace {
-
-std::string Padded(std::string text, std::size_t width = 80) {
-  text.resize(width, ' ');
-  return text;
-}
 
 std::vector<std::string> Filler(int count) {
   std::vector<std::string> lines;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <iterator>
 
 #include "base/stop_signal.h"
 
@@ -48,7 +49,8 @@ std::int64_t FaultyFileSystem::Read(int handle, char* into, std::size_t size, st
   const int read = ++faults.reads;
   if (read == faults.fail_read) return -faults.error;
   if (read == faults.interrupt_read) {
-    if (IsStopSignal(faults.signal)) RecordStopSignal(faults.signal);
+    if (std::find(std::begin(kStopSignals), std::end(kStopSignals), faults.signal) != std::end(kStopSignals))
+      RecordStopSignal(faults.signal);
     return -EINTR;
   }
   if (faults.most > 0) size = std::min(size, faults.most);

@@ -6,6 +6,7 @@
 
 #include "alloy_source_table.h"
 #include "alloys/alloy_table.h"
+#include "support/padded.h"
 #include "support/program_harness.h"
 
 namespace keldora::testing {
@@ -30,11 +31,6 @@ inline void WriteWeighedAlloys(const TempFolder& folder) {
 }
 
 // A screen row: the text and blanks to column 80.
-inline std::string Padded(std::string text) {
-  text.resize(80, ' ');
-  return text;
-}
-
 // From the main menu to the weight table of an alloy.
 inline ProgramRun& OpenTable(ProgramRun& run, const std::string& alloy = "304") {
   return run.Keys("t").Line(alloy);
