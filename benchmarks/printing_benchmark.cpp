@@ -1,4 +1,5 @@
-// Printing the longest bundled document as a PDF, against printing it to a file.
+// Printing the longest bundled document as a PDF (through the PDF helper), against printing it
+// to a file.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -10,6 +11,7 @@
 #include "files/files.h"
 #include "kit/screen_kit.h"
 #include "printer_port/destination.h"
+#include "printer_port/helper_run.h"
 
 namespace keldora {
 namespace {
@@ -51,6 +53,7 @@ void PrintLongestDocument(benchmark::State& state, const std::string& destinatio
   const fs::path document = LongestDocument();
   SetDataFolder(document.parent_path());
   ScreenTitle = document.stem().string();
+  SetPdfHelper(KELDORA_PDF_HELPER);
   const auto port = MakePrinterPort({(scratch.path() / destination).string(), false, true});
   InstallDevices({nullptr, nullptr, port.get(), nullptr, nullptr});
   for (auto _ : state) {

@@ -36,7 +36,7 @@ std::unique_ptr<PrinterPort> MakePrinterPort(const PrinterSettings& settings) {
   if (destination.starts_with('|'))
     return MakeCommandPrinter(destination.substr(1), {.raw_cp437 = settings.raw_cp437,
                                                       .stall_limit = settings.stall_limit});
-  if (IsFolder(destination, settings.follow_links)) return MakePdfPrinter(destination);
+  if (IsFolder(destination, settings.follow_links)) return MakePdfPrinter(destination, settings.stall_limit);
   return MakeFilePrinter(destination, {.follow_links = settings.follow_links,
                                        .raw_cp437 = settings.raw_cp437,
                                        .stall_limit = settings.stall_limit});

@@ -4,16 +4,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <vector>
 
 #include "base/cp437.h"
 #include "base/shell_word.h"
+#include "base/stop_signal.h"
 #include "base/unique_descriptor.h"
+#include "printer_port/helper_run.h"
 #include "printer_port/io.h"
 #include "printer_port/notes.h"
-#include "printer_port/pdf_document.h"
-#include "printer_port/pdf_sheets.h"
 
 namespace keldora {
 namespace {
@@ -57,8 +58,10 @@ int MoveToFreeName(const std::filesystem::path& from, const std::filesystem::pat
 
 class PdfPrinter : public PrinterPort {
  public:
-  explicit PdfPrinter(std::filesystem::path folder)
-      : folder_(std::move(folder)), paper_(SystemPaperSize()) {}
+  PdfPrinter(std::filesystem::path folder, std::chrono::milliseconds stall_limit)
+      : folder_(std::move(folder)), stall_limit_(stall_limit) {
+    std::signal(SIGPIPE, SIG_IGN);  // a helper that has ended is a printer fault, not our end
+  }
   ~PdfPrinter() override { Discard(); }
 
   void BeginPrintout(std::string_view subject) override {
@@ -73,14 +76,13 @@ class PdfPrinter : public PrinterPort {
     printout_.Use();
     // The file is lost: every step fails, as on a full disk.
     if (lost_) return printout_.failure().number;
-    if (!document_) {
+    if (!helper_) {
       // Tried again with the next step.
       if (const PrinterFault fault = Start()) return printout_.Fail(fault);
     }
-    sheets_->Put(bytes);
-    if (const int error = document_->Error()) {
+    if (const PrinterFault fault = helper_->Write(bytes, stall_limit_)) {
       lost_ = true;
-      return printout_.Fail(FaultFromError(error));
+      return printout_.Fail(fault);
     }
     return 0;
   }
@@ -99,23 +101,21 @@ class PdfPrinter : public PrinterPort {
  private:
   PrinterFault Start();
   void Discard() {
-    sheets_.reset();
-    document_.reset();
+    helper_.reset();
     descriptor_.reset();
     if (!part_.empty()) ::unlink(part_.c_str());
     part_.clear();
   }
 
   std::filesystem::path folder_;
-  PaperSize paper_;
+  std::chrono::milliseconds stall_limit_;
   OpenPrintout printout_;
   bool lost_ = false;  // a write failed: this printout's file cannot be completed
   std::string subject_;
   std::string stem_;
   std::filesystem::path part_;  // the temporary file while a printout is written
-  UniqueDescriptor descriptor_;  // the temporary file's, lent to the document
-  std::unique_ptr<PdfDocument> document_;
-  std::unique_ptr<SheetPrinter> sheets_;
+  UniqueDescriptor descriptor_;  // the temporary file's, the helper's output
+  std::unique_ptr<PdfHelperRun> helper_;
   std::vector<std::filesystem::path> written_;
   PrintoutTally tally_;
 };
@@ -131,25 +131,32 @@ PrinterFault PdfPrinter::Start() {
       return fault;
     }
   }
-  document_ = std::make_unique<PdfDocument>(descriptor_.get(), Cp437ToUtf8(subject_), paper_);
-  sheets_ = std::make_unique<SheetPrinter>([this](const Sheet& sheet) { document_->Print(sheet); });
-  return {};
+  PrinterFault fault;
+  helper_ = PdfHelperRun::Start(PdfHelper(), Cp437ToUtf8(subject_), descriptor_.get(), fault);
+  if (!helper_) Discard();
+  return fault;
 }
 
 int PdfPrinter::EndPrintout(bool complete) {
   if (!printout_.Close() || !printout_.used()) return 0;
-  if (!document_ || lost_ || !complete) {
+  if (!helper_ || lost_ || !complete) {
     tally_.Settle(printout_.failure(), false);
     Discard();
     return 0;
   }
-  sheets_->Finish();
-  int error = document_->Finish();
-  if (error == 0 && ::fsync(descriptor_.get()) != 0) error = errno;
+  PrinterFault fault = helper_->Finish(stall_limit_);
+  if (fault && PendingStopSignal() != 0) {
+    tally_.Settle({}, false);  // the program is ending: cut short
+    Discard();
+    return 0;
+  }
   std::filesystem::path name;
-  if (error == 0) error = MoveToFreeName(part_, folder_, stem_, name);
-  if (error != 0) {
-    const PrinterFault fault = FaultFromError(error);
+  if (!fault) {
+    int error = ::fsync(descriptor_.get()) != 0 ? errno : 0;
+    if (error == 0) error = MoveToFreeName(part_, folder_, stem_, name);
+    if (error != 0) fault = FaultFromError(error);
+  }
+  if (fault) {
     tally_.Failed(fault.reason);
     Discard();
     return fault.number;
@@ -172,10 +179,11 @@ std::string PdfFileStem(const LocalTime& time, std::string_view subject) {
   return safe.empty() ? stamp : std::string(stamp) + " " + safe;
 }
 
-std::unique_ptr<PrinterPort> MakePdfPrinter(const std::filesystem::path& folder) {
+std::unique_ptr<PrinterPort> MakePdfPrinter(const std::filesystem::path& folder,
+                                            std::chrono::milliseconds stall_limit) {
   std::error_code ignored;
   const std::filesystem::path absolute = std::filesystem::absolute(folder, ignored);
-  return std::make_unique<PdfPrinter>(absolute.empty() ? folder : absolute);
+  return std::make_unique<PdfPrinter>(absolute.empty() ? folder : absolute, stall_limit);
 }
 
 }  // namespace keldora

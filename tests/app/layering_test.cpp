@@ -25,6 +25,7 @@ const std::map<std::string, std::set<std::string>> kLinks = {
     {"files", {"devices", "base"}},
     {"console", {"picture", "devices", "base"}},
     {"printer_port", {"devices", "base"}},
+    {"pdf_helper", {"base"}},
     {"terminal", {"console", "printer_port", "devices", "base"}},
     {"kit", {"console", "files", "picture", "devices", "base"}},
     {"documents", {"kit"}},

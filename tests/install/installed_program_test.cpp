@@ -28,6 +28,31 @@ TEST(InstalledProgram, HasItsFilesWhereTheSystemLooks) {
     EXPECT_EQ(fs::file_size(data / document.filename()), fs::file_size(document)) << document;
   EXPECT_TRUE(fs::is_regular_file(kPrefix / "share/man/man1/keldora.1"));
   EXPECT_TRUE(fs::is_regular_file(kPrefix / "share/doc/keldora/README.md"));
+  EXPECT_TRUE(fs::is_regular_file(kPrefix / "share/doc/keldora/copyright"));
+  struct stat helper {};
+  ASSERT_EQ(::stat((kPrefix / "libexec/keldora/keldora-pdf").c_str(), &helper), 0) << "the PDF helper";
+  EXPECT_TRUE(helper.st_mode & S_IXOTH);
+}
+
+// The installed program finds its PDF helper from its own place, under a prefix it was not
+// configured for.
+TEST(InstalledProgram, PrintsPdfThroughItsInstalledHelper) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  TempFolder elsewhere, prints;
+  TmuxSession terminal(elsewhere.path(), (kPrefix / "bin/keldora").string(),
+                       {"KELDORA_DATA=", "KELDORA_PRINTER=" + ShellQuoted(prints.path().string())});
+  ASSERT_TRUE(terminal.WaitFor("Release 1.00")) << terminal.Debug();
+  terminal.SendKeys({"c"});
+  ASSERT_TRUE(terminal.WaitFor("rint")) << terminal.Debug();
+  terminal.SendKeys({"p"});
+  ASSERT_TRUE(terminal.WaitFor("Release 1.00")) << terminal.Debug();
+  terminal.SendKeys({"q"});
+  ASSERT_TRUE(terminal.WaitForExit()) << terminal.Debug();
+  std::vector<fs::path> written;
+  for (const auto& entry : fs::directory_iterator(prints.path())) written.push_back(entry.path());
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_TRUE(written[0].string().ends_with(" CATEGORIES OF STAINLESS STEEL.pdf")) << written[0];
+  EXPECT_EQ(ReadBytes(written[0]).substr(0, 5), "%PDF-");
 }
 
 // Started from a folder without data, it reads the installed folder and writes nothing where

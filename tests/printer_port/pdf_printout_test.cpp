@@ -1,15 +1,22 @@
 // PDF printouts, read back with poppler's pdfinfo and pdftotext.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
 
 #include "base/cp437.h"
 #include "base/failure.h"
+#include "base/unique_descriptor.h"
+#include "pdf_helper/document.h"
+#include "pdf_helper/render.h"
 #include "printer_port/destination.h"
-#include "printer_port/pdf_document.h"
+#include "printer_port/helper_run.h"
+#include "support/data_files.h"
 #include "support/program_harness.h"
 #include "support/tmux_session.h"
 
@@ -95,6 +102,7 @@ std::string PrintedBy(const std::string& keys_before_p, const std::string& keys_
 class PdfPrintout : public ::testing::Test {
  protected:
   void SetUp() override {
+    SetPdfHelper(KELDORA_PDF_HELPER);  // the one this build made, not one beside the test
     ::setenv("PAPERSIZE", "a4", 1);  // whatever /etc/papersize says
   }
   void TearDown() override { ::unsetenv("PAPERSIZE"); }
@@ -222,6 +230,81 @@ TEST_F(PdfPrintout, UnfinishedOrUnwritablePrintoutLeavesNoFile) {
   const std::vector<std::string> notes = unwritable->Summary();
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_TRUE(notes[0].starts_with("no printout written to /proc (1 failed: ")) << notes[0];
+}
+
+// The PDF without the moment it was made, which is all that differs between two of the same bytes.
+std::string Timeless(const std::string& pdf) {
+  return std::regex_replace(pdf, std::regex(R"(/CreationDate \(D:[0-9Z+'-]+\))"), "/CreationDate ()");
+}
+
+// Through the helper, a printout's PDF is byte for byte what the renderer makes of its bytes: the
+// bundled printouts, and one far larger than a pipe holds.
+TEST_F(PdfPrintout, HelperDrawsExactlyWhatTheRendererDraws) {
+  std::string long_printout;
+  for (int line = 1; line <= 4000; ++line) long_printout += "line " + std::to_string(line) + " \xDB\xB0\r\n";
+  std::vector<std::pair<std::string, std::string>> printouts = {{"long \xF8", long_printout}};
+  for (const auto& entry : std::filesystem::directory_iterator(KELDORA_GOLDEN_DIR))
+    if (entry.path().extension() == ".prn") printouts.emplace_back(entry.path().stem(), ReadBytes(entry.path()));
+  for (const auto& [subject, bytes] : printouts) {
+    SCOPED_TRACE(subject);
+    const std::filesystem::path through_helper = PrintPdf(prints_.path(), subject, bytes);
+    const std::filesystem::path input = prints_.path() / "input", drawn = prints_.path() / "drawn";
+    prints_.Write("input", bytes);
+    const UniqueDescriptor in(::open(input.c_str(), O_RDONLY));
+    const UniqueDescriptor out(::open(drawn.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
+    ASSERT_EQ(RenderPdf(in.get(), out.get(), Cp437ToUtf8(subject), SystemPaperSize()), 0);
+    const std::string pdf = ReadBytes(through_helper);
+    EXPECT_GT(pdf.size(), 5000u);
+    EXPECT_TRUE(Timeless(pdf) == Timeless(ReadBytes(drawn))) << "the PDFs differ";
+    std::filesystem::remove_all(prints_.path());
+    std::filesystem::create_directory(prints_.path());
+  }
+}
+
+// A helper that cannot run, fails, finds the disk full, dies or stops working: a printer failure
+// with its reason, soon, and no file left behind.
+TEST_F(PdfPrintout, HelperFailuresArePrinterFailuresWithTheirReason) {
+  const std::string large(200000, 'x');  // more than a pipe holds
+  const struct {
+    const char* what;
+    std::string helper;  // a shell script; empty: /nonexistent/keldora-pdf
+    std::string bytes;
+    int sent, ended;  // what Send and EndPrintout return
+    std::string reason;
+  } cases[] = {
+      {"not there", "", "x\r\n", kFailPrinterFault, 0, "cannot run /nonexistent/keldora-pdf: No such file or directory"},
+      {"fails with its reason", "cat >/dev/null; echo 'keldora-pdf: no font' >&2; exit 1", "x\r\n", 0,
+       kFailPrinterFault, "no font"},
+      {"finds the disk full", "cat >/dev/null; echo 'keldora-pdf: No space left on device' >&2; exit 3", "x\r\n", 0,
+       kFailOutOfPaper, "No space left on device"},
+      {"ends before it has read the printout", "exit 1", large, kFailPrinterFault, 0,
+       "the PDF helper ended with status 1"},
+      {"dies", "cat >/dev/null; kill -9 $$", "x\r\n", 0, kFailPrinterFault, "the PDF helper ended by signal 9"},
+      {"reads nothing and never ends", "exec sleep 60", "x\r\n", 0, kFailPrinterFault,
+       "the PDF helper did not finish within 1 s"},
+      {"takes nothing of a long printout", "exec sleep 60", large, kFailPrinterTimeout, 0,
+       "the printer took nothing for 1 s"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TempFolder folder, programs;
+    const std::filesystem::path helper =
+        c.helper.empty() ? std::filesystem::path("/nonexistent/keldora-pdf") : programs.path() / "helper";
+    if (!c.helper.empty()) {
+      programs.Write("helper", "#!/bin/sh\n" + c.helper + "\n");
+      std::filesystem::permissions(helper, std::filesystem::perms::owner_all);
+    }
+    SetPdfHelper(helper);
+    const auto started = std::chrono::steady_clock::now();
+    auto port = MakePrinterPort({folder.path().string(), false, true, std::chrono::milliseconds(1000)});
+    port->BeginPrintout("x");
+    EXPECT_EQ(port->Send(c.bytes), c.sent);
+    EXPECT_EQ(port->EndPrintout(true), c.ended);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(port->Summary(), std::vector<std::string>{"no printout written to " + folder.path().string() +
+                                                        " (1 failed: " + c.reason + ")"});
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "no file left";
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "printer_port/pdf_sheets.h"
+#include "pdf_helper/sheets.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "printer_port/pdf_sheets.h"
+#include "pdf_helper/sheets.h"
 
 namespace keldora {
 

@@ -1,4 +1,4 @@
-#include "printer_port/pdf_document.h"
+#include "pdf_helper/document.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
