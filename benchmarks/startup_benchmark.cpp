@@ -124,8 +124,13 @@ void FirstByte(benchmark::State& state, const std::string& which) {
   state.counters["peak_kB"] = static_cast<double>(peak);
 }
 
-BENCHMARK_CAPTURE(FirstByte, keldora, std::string("keldora"))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstByte, less, std::string("less"))->UseManualTime()->Unit(benchmark::kMillisecond);
+// A fixed count of starts: the time counted is only the wait for the first byte, so the library
+// would otherwise run hundreds of them, each with its settling wait.
+constexpr int kStarts = 40;
+BENCHMARK_CAPTURE(FirstByte, keldora, std::string("keldora"))
+    ->UseManualTime()->Iterations(kStarts)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstByte, less, std::string("less"))
+    ->UseManualTime()->Iterations(kStarts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace keldora
