@@ -7,6 +7,7 @@
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
 #include "console/screen.h"
+#include "kit/help.h"
 #include "kit/screen_kit.h"
 #include "picture/picture.h"
 
@@ -41,6 +42,7 @@ std::string AskDesignation() {
   SetColors(0, 7);
   MoveCursor(15, 25);
   SetCursorVisible(false);
+  const HelpScope help(HelpKind::kAlloyPicker);
   std::string line = ReadLineWithPrompt(" Select Alloy, or 0 to End ");
   SetColors(7, 1);
   return line;

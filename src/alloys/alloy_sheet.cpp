@@ -10,6 +10,7 @@
 #include "alloys/printed_sheet.h"
 #include "alloys/sheet_items.h"
 #include "console/screen.h"
+#include "kit/help.h"
 #include "kit/screen_kit.h"
 #include "picture/picture.h"
 
@@ -153,7 +154,7 @@ void ShowAlloySheet() {
     PickAlloy();
     if (CurrentAlloy == 0) return;
     ShowSheet(AlloyAt(CurrentAlloy));
-    AskPrintOrContinue();
+    AskPrintOrContinue(HelpKind::kPropertySheet);
     if (MenuChoice == "P") PrintAlloySheet();
   }
 }

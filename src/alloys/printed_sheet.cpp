@@ -93,7 +93,7 @@ void PrintCompositionAndWelding(const AlloyRow& alloy) {
 
 void PrintAlloySheet() {
   const AlloyRow& alloy = AlloyAt(CurrentAlloy);
-  const Printout printout("AISI " + alloy.AisiType);
+  const Printout printout("AISI " + alloy.AisiType, 1);
   HeaderTitle = "From YOVA Keldora";
   PrinterLine();
   PrintFrameHeader();

@@ -14,15 +14,20 @@ It needs a terminal of at least 80 columns and 25 rows.
   --version   show the name and release and exit
 
 Keys
+  Help            ? or F1 on any screen shows its keys; any key goes back
+                  (where text is typed, ? is typed and only F1 shows them)
   Main menu       A to T open the topic of that letter; / searches the
                   library; Q quits and leaves the farewell page on the screen
   Sub-menus       a letter opens its document; Q or ENTER goes back
-  Viewer          Up, Down, PgUp, PgDn, Home, End move; / asks for words and
-                  finds the next line holding them, n the next match, N the
-                  previous one; P prints; ENTER (or ESC) goes back
+  Viewer          Up, Down, PgUp, PgDn, Home, End move, and so do k and j
+                  (Ctrl-P, Ctrl-N), b and Space (f), g and G (<, >); / asks
+                  for words and finds the next line holding them ("Not
+                  found" when none does), n the next match, N the previous
+                  one; P prints; ENTER, ESC or q goes back
   Library search  type words and ENTER; in the results Up, Down, PgUp, PgDn,
-                  Home and End move, ENTER opens the document at the line,
-                  / searches again, ESC goes back
+                  Home, End and the viewer's letters for them move, ENTER
+                  opens the document at the line, / searches again, ESC or
+                  q goes back
   Alloy list      type a designation (304, 17-4PH) and ENTER; 0 or ENTER
                   alone goes back
   Print offer     P prints, the space bar or any other key goes on
@@ -31,7 +36,8 @@ Keys
   Weight table    N another alloy, A the calculators, P prints, Q the menu;
                   a calculator ends with an empty first answer
   Line input      Backspace erases, ENTER ends the answer
-  Anywhere        Ctrl-L redraws, Ctrl-Z suspends, Ctrl-C ends at once
+  Anywhere        Ctrl-L redraws, Ctrl-Z suspends, Ctrl-C ends at once; q
+                  also quits from the notice of a window too small
   Mouse           a click on a menu line, an alloy in the list or a search
                   result chooses it, a click on a prompt answers it; the
                   wheel scrolls the viewer and moves the search results' bar
@@ -66,6 +72,8 @@ constexpr const char* kAfterFolder = R"(,
   folder qualifies, keldora says so on standard error and ends with status 1.
 
 Printing
+  A printout that takes longer than half a second says on the bottom row
+  which page it is on, until it is done.
   Printouts go to the destination KELDORA_PRINTER names:
     unset       keldora-print.txt in the current folder, appended to
     a path      that file or device, appended to
@@ -89,7 +97,7 @@ Files
   *.pdf               printouts, in the folder KELDORA_PRINTER names
 
 Exit status
-  0 after Q; 1 when a failure ends the program (a line on standard error names
+  0 after Q (or q on the small-window notice); 1 when a failure ends the program (a line on standard error names
   it, the file and the folder), when no data folder is found or when there is
   no terminal; 2 for a wrong argument. A signal that ends keldora ends it as
   that signal.

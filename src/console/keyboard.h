@@ -37,14 +37,27 @@ bool IsTypable(unsigned char code);
 // Key text of an extended key.
 std::string ExtendedKey(unsigned char scan_code);
 
-// "" when no key is waiting. Before it looks, the screen reaches the display, and when
+// "" when no key is waiting. Before it looks, a ticking clock is brought up to date (see
+// clock.h) and the screen reaches the display, and when
 // nothing is waiting it sleeps until a key comes or the clock's second changes, so that
 // callers polling in a loop never spin. A mouse event gives the keys of the target it hits
 // (see mouse_targets.h), one per call, or "" when it hits none.
 std::string ReadKeyNoWait();
 
-// Waits for the next key (a loop around ReadKeyNoWait).
-std::string WaitForAnyKey();
+// What a wait takes a key for: a command, or a character of text being typed (where "?" is
+// only a character).
+enum class KeyUse { kCommand, kTyping };
+
+// The keys every wait answers alike, whatever screen it is on (the help keys): while a handler
+// is installed, WaitForAnyKey hands it each key first, and when it returns true (it has dealt
+// with the key, leaving the screen as it found it) the wait goes on for another.
+using SharedKeyHandler = bool (*)(const std::string& key, KeyUse use);
+void SetSharedKeyHandler(SharedKeyHandler handler);
+// True when the installed handler took the key; for waits that poll ReadKeyNoWait themselves.
+bool OfferSharedKey(const std::string& key, KeyUse use);
+
+// Waits for the next key (a loop around ReadKeyNoWait) that the shared-key handler leaves.
+std::string WaitForAnyKey(KeyUse use = KeyUse::kCommand);
 
 // Writes the prompt at the cursor, then edits one line there: typed characters echo in the
 // current colours, Backspace removes the last, Escape the whole line, Enter ends it and

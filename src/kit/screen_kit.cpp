@@ -8,6 +8,7 @@
 #include "console/mouse_targets.h"
 #include "console/screen.h"
 #include "console/speaker.h"
+#include "kit/help.h"
 #include "picture/picture.h"
 
 namespace keldora {
@@ -49,9 +50,11 @@ void DrawFrameBody() {
   PrintText("\xC8" + Repeat('\xCD', 78) + "\xBC");
 }
 
-// Shows a prompt in black on white at (row, column) and waits for one key. A click on the
-// prompt acts as the space bar, and on its "<P>", if `print` says so, as P.
-std::string PromptForKey(int row, int column, std::string_view prompt, bool print = false) {
+// Shows a prompt in black on white at (row, column) and waits for one key, the help keys
+// showing the keys of `help`. A click on the prompt acts as the space bar, and on its "<P>",
+// if `print` says so, as P.
+std::string PromptForKey(int row, int column, std::string_view prompt, HelpKind help, bool print = false) {
+  const HelpScope keys(help);
   MoveCursor(row, column);
   SetCursorVisible(false);
   SetColors(0, 7);
@@ -142,7 +145,7 @@ std::string ReadMenuKey() {
 }
 
 void WaitForSpaceBar() {
-  PromptForKey(25, 26, " Touch <SPACE BAR> to continue ");
+  PromptForKey(25, 26, " Touch <SPACE BAR> to continue ", HelpKind::kSpaceBarPrompt);
   MoveCursor(25, 1);
   SetCursorVisible(true);
   SetColors(7, 1);
@@ -150,15 +153,15 @@ void WaitForSpaceBar() {
 }
 
 void WaitForKeyRow22() {
-  PromptForKey(22, 26, " Touch <SPACE BAR> to continue ");
+  PromptForKey(22, 26, " Touch <SPACE BAR> to continue ", HelpKind::kMessagePrompt);
   MoveCursor(22, 1);
   SetCursorVisible(true);
   SetColors(7, 1);
 }
 
-void AskPrintOrContinue() {
+void AskPrintOrContinue(HelpKind help) {
   MenuChoice = PromptForKey(
-      25, 14, "\xB0\xB1\xB2  Touch <P> to Print or <SPACE BAR> to continue  \xB2\xB1\xB0", true);
+      25, 14, "\xB0\xB1\xB2  Touch <P> to Print or <SPACE BAR> to continue  \xB2\xB1\xB0", help, true);
   MoveCursor(25, 1);
   SetCursorVisible(true);
   SetColors(7, 1);

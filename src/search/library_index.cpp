@@ -6,7 +6,7 @@
 #include "base/stop_signal.h"
 #include "documents/document_lines.h"
 #include "files/files.h"
-#include "search/quiet_failures.h"
+#include "kit/quiet_failures.h"
 
 namespace keldora {
 namespace {

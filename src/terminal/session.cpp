@@ -153,8 +153,9 @@ Outcome RunWithDevices(void (*program)(), const Setup& setup) {
     // Said once the terminal is restored; the printouts are still accounted for below.
     outcome = UnexpectedEnd(std::current_exception());
   }
-  // Quitting and the error trap's end leave their last page in sight.
-  if (outcome.signal == 0 && outcome.message.empty()) outcome.last_screen = ScreenAsText(Console().image, display.Colours(), display.Unicode(), COLS);
+  // Quitting and the error trap's end leave their last page in sight; quitting from the
+  // small-window notice leaves nothing, as the screen was not in sight.
+  if (outcome.signal == 0 && outcome.message.empty() && !keyboard.QuitFromNotice()) outcome.last_screen = ScreenAsText(Console().image, display.Colours(), display.Unicode(), COLS);
   for (std::string& note : printer->Summary()) AddExitNote(std::move(note));
   return outcome;
 }

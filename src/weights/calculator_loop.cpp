@@ -9,6 +9,7 @@
 #include "alloys/alloy_table.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "kit/help.h"
 #include "kit/screen_kit.h"
 #include "picture/picture.h"
 #include "weights/calculator_description.h"
@@ -36,6 +37,7 @@ class CalculatorRun {
   explicit CalculatorRun(const CalculatorDescription& calculator) : calculator_(calculator) {}
 
   void Run() {
+    const HelpScope help(HelpKind::kCalculator);
     ClearScreen();
     ShowHeading();
     while (true) {

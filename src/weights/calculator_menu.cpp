@@ -4,6 +4,7 @@
 
 #include "console/mouse_targets.h"
 #include "console/screen.h"
+#include "kit/help.h"
 #include "kit/screen_kit.h"
 #include "weights/weight_calculators.h"
 
@@ -51,6 +52,7 @@ bool IsLetter(const std::string& key) { return key.size() == 1 && key[0] >= 'A' 
 }  // namespace
 
 void ShowWeightCalculators() {
+  const HelpScope help(HelpKind::kCalculatorMenu);
   while (true) {
     DrawMenu();
     ReadMenuKey();

@@ -4,6 +4,7 @@
 #include "alloys/alloy_picker.h"
 #include "alloys/alloy_table.h"
 #include "console/screen.h"
+#include "kit/help.h"
 #include "kit/screen_kit.h"
 #include "weights/weight_calculators.h"
 #include "weights/weight_table_printout.h"
@@ -86,6 +87,7 @@ Next ActOnKey(const std::string& key) {
 
 void EstimateWeights() {
   Next next = Next::kChooseAlloy;
+  const HelpScope help(HelpKind::kWeightTable);
   while (next != Next::kLeave) {
     if (next == Next::kChooseAlloy) {
       if (!ChooseAlloy()) return;

@@ -38,7 +38,7 @@ void PrintHeading(const std::string& title) {
 void PrintWeightTable() {
   const AlloyRow& alloy = AlloyAt(CurrentAlloy);
   const std::string title = "Weight Calculations for Alloy " + alloy.AisiType;
-  const Printout printout(title);
+  const Printout printout(title, 1);
   PrintHeading(title);
   for (int i = 1; i <= kPrintedRows; ++i)
     PrinterPictureLine(WeightTableRowText(kPrintedRowPicture, WeightTableRowAt(i, alloy.Density)));

@@ -85,8 +85,8 @@ const PagingCase kPagingCases[] = {
       {ExtendedKeyText(111), 81, 102}, {ExtendedKeyText(105), 60, 80}, {ExtendedKeyText(103), 1, 21},
       {ExtendedKeyText(103), 1, 21, Cue::kTop}}},
     {"keys without meaning only redraw", 100,
-     {{kPgDn, 22, 43}, {"x", 22, 43}, {"5", 22, 43}, {"q", 22, 43}, {"h", 22, 43}, {" ", 22, 43},
-      {kF1Key, 22, 43}, {kLeftKey, 22, 43}}},
+     {{kPgDn, 22, 43}, {"x", 22, 43}, {"5", 22, 43}, {"F", 22, 43}, {"h", 22, 43}, {"J", 22, 43},
+      {kRightKey, 22, 43}, {kLeftKey, 22, 43}}},
     {"a document past the table shows its first 198 lines", 5000,
      {{kEndKey, 179, 200}, {kPgDn, 179, 200, Cue::kEnd}, {kDownKey, 179, 200, Cue::kEnd}}},
 };

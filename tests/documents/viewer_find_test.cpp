@@ -40,6 +40,7 @@ TEST(ViewerFind, SlashNextAndPreviousGoRoundTheEnds) {
     int top;           // the slot on row 3
     std::string bright;
     Cue cue;
+    std::string row25 = {};  // what row 25 says instead of the key line
   } steps[] = {
       {"n", 1, "", Cue::kEnd},  // no words asked for yet
       {"/alpha\r", 10, "3:2-6 ", Cue::kNone},
@@ -48,7 +49,7 @@ TEST(ViewerFind, SlashNextAndPreviousGoRoundTheEnds) {
       {"n", 10, "3:2-6 ", Cue::kTop},
       {"N", 81, "12:2-6 ", Cue::kTop},
       {"N", 50, "3:2-6 3:16-20 ", Cue::kNone},
-      {"/zebra\r", 50, "3:2-6 3:16-20 ", Cue::kEnd},
+      {"/zebra\r", 50, "3:2-6 3:16-20 ", Cue::kEnd, Padded(" Not found: zebra")},
       {"x", 50, "3:2-6 3:16-20 ", Cue::kNone},  // the page did not move
       {"/\x1b", 50, "3:2-6 3:16-20 ", Cue::kNone},
       {kDownKey, 51, "", Cue::kNone},
@@ -76,7 +77,8 @@ TEST(ViewerFind, SlashNextAndPreviousGoRoundTheEnds) {
                                                                       : " Document line " + std::to_string(top);
     EXPECT_EQ(shot.Row(3), Padded(top_line)) << shot.Dump();
     EXPECT_EQ(BrightRuns(shot), steps[i].bright);
-    for (const int row : {1, 2, 25}) EXPECT_EQ(shot.Row(row), start.Row(row)) << row;
+    for (const int row : {1, 2}) EXPECT_EQ(shot.Row(row), start.Row(row)) << row;
+    EXPECT_EQ(shot.Row(25), steps[i].row25.empty() ? start.Row(25) : steps[i].row25);
     EXPECT_EQ(shot.Background(25, 40), 7);
     EXPECT_EQ(run.TonesBetween(i, i + 1), CueTones(steps[i].cue));
   }

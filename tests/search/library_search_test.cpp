@@ -271,5 +271,69 @@ TEST(LibrarySearch, BinaryBytesLongLinesAndLongQueriesStayInBounds) {
   EXPECT_EQ(limit.Text(9, 27, 4), "   3");
 }
 
+// The keys readers bring from other pagers move the bar, or leave, as the keys they stand for
+// do, with the same cues, from the first hit, the middle and the last.
+TEST(LibrarySearch, PagerKeysActAsTheKeysTheyStandFor) {
+  Library library;
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 40; ++i) lines.push_back("match " + std::to_string(i));
+  library.Write("ECONOMIC.TXT", lines);
+  const struct {
+    std::string key;
+    std::string stands_for;
+  } pairs[] = {
+      {"k", kUpKey},       {"\x10", kUpKey},       {"j", kDownKey}, {"\x0e", kDownKey},
+      {"b", kPageUpKey},   {" ", kPageDownKey},    {"f", kPageDownKey}, {"g", kHomeKey},
+      {"<", kHomeKey},     {"G", kEndKey},         {">", kEndKey},  {"q", kEscapeKey},
+      {"Q", kEscapeKey},
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> setup;
+  } places[] = {{"on the first hit", {}}, {"in the middle", {kPageDownKey}}, {"on the last hit", {kEndKey}}};
+  const auto after = [&library](const std::vector<std::string>& setup, const std::string& key) {
+    ProgramRun run(library.folder().path());
+    run.Keys("/").Line("match");
+    for (const std::string& step : setup) run.Key(step);
+    run.Snap().Key(key).Snap().Run();
+    return std::make_pair(run.ShotAt(1).image.cells, run.TonesBetween(0, 1));
+  };
+  for (const auto& place : places) {
+    for (const auto& pair : pairs) {
+      SCOPED_TRACE(std::string(place.name) + ", key code " + std::to_string(static_cast<unsigned char>(pair.key[0])));
+      EXPECT_EQ(after(place.setup, pair.key), after(place.setup, pair.stands_for));
+    }
+  }
+}
+
+// The time in the header goes on while the words are typed and while the results are read,
+// as on the main menu; it is written only into the search screen, never into a document
+// opened from it.
+TEST(LibrarySearch, TheHeaderClockTicksWhileTheScreenWaits) {
+  Library library;
+  library.Write("ECONOMIC.TXT", {"match here"});
+  ProgramRun run(library.folder().path());
+  run.Keys("/").Snap().Idle().Snap().Keys("match").Idle(2).Key(kEnterKey).Snap().Idle().Snap();
+  run.Key(kEnterKey).Snap().Idle().Snap().Run();
+  const auto clock = [&run](std::size_t shot) { return run.ShotAt(shot).Text(2, 70, 8); };
+  EXPECT_EQ(clock(0), "09:30:00") << run.ShotAt(0).Dump();
+  EXPECT_EQ(clock(1), "09:30:01");
+  EXPECT_EQ(clock(2), "09:30:03");
+  EXPECT_EQ(clock(3), "09:30:04");
+  EXPECT_EQ(run.ShotAt(3).Foreground(2, 70), 7);
+  EXPECT_EQ(run.ShotAt(3).Background(2, 70), 1);
+  for (const std::size_t shot : {1, 3}) {
+    ScreenImage before = run.ShotAt(shot - 1).image;
+    ScreenImage after = run.ShotAt(shot).image;
+    for (auto* image : {&before, &after})
+      for (int column = 70; column <= 77; ++column) image->cells[1][static_cast<std::size_t>(column - 1)] = Cell{};
+    EXPECT_EQ(after.cells, before.cells) << "only the clock changes, shot " << shot;
+    EXPECT_EQ(after.cursor_row, before.cursor_row);
+    EXPECT_EQ(after.cursor_column, before.cursor_column);
+  }
+  EXPECT_EQ(run.ShotAt(4).Row(2), std::string(80, '\xCD')) << "the viewer's rule";
+  EXPECT_EQ(run.ShotAt(5).Row(2), std::string(80, '\xCD'));
+}
+
 }  // namespace
 }  // namespace keldora::testing

@@ -102,6 +102,8 @@ class ProgramRun {
   ProgramRun& Idle(int seconds = 1);            // no key for that long; the clock runs on
   // The next `times` printer sends fail with `number` (times < 0: every send from now on).
   ProgramRun& FailPrinter(int number, int times = -1);
+  // Each printer send takes this long on the fake clock; the screen is kept for each send.
+  ProgramRun& SlowPrinter(int milliseconds_per_send);
   ProgramRun& StartAt(const LocalTime& time);
   // Files are reached through `files` instead of the real file system.
   ProgramRun& UseFiles(FileSystem& files);
@@ -117,6 +119,9 @@ class ProgramRun {
   const std::string& Printed() const { return printed_; }
   const std::vector<PrintoutRecord>& Printouts() const { return printouts_; }
   const std::vector<Tone>& Tones() const { return tones_; }
+  // With a slow printer: the screen as shown while each send went, in order (printed_before
+  // tells how many bytes had gone before it).
+  const std::vector<Shot>& PrintingShots() const { return printing_shots_; }
   // Tones played between two screenshots (or from the last one to the end).
   std::vector<Tone> TonesBetween(std::size_t from_shot, std::optional<std::size_t> to_shot) const;
   // How often the program waited for a key.
@@ -138,6 +143,8 @@ class ProgramRun {
   std::filesystem::path folder_;
   std::vector<ScriptItem> script_;
   std::vector<PrinterFailure> printer_failures_;
+  int printer_send_ms_ = 0;
+  std::vector<Shot> printing_shots_;
   LocalTime start_{2026, 12, 22, 9, 30, 0, 0};
   FileSystem* files_ = nullptr;
   std::optional<int> exit_status_;
