@@ -78,7 +78,7 @@ void PutLittleEndian(Record& record, std::size_t offset, std::size_t width, std:
 
 }  // namespace
 
-AlloySource ReadAlloySource(std::string_view table) {
+AlloySource ReadAlloySource(std::string_view table, std::size_t rows) {
   AlloySource source;
   bool header_seen = false;
   const std::vector<std::string_view> lines = Split(table, '\n');
@@ -99,9 +99,8 @@ AlloySource ReadAlloySource(std::string_view table) {
       return source;
     }
   }
-  if (source.rows.size() != static_cast<std::size_t>(kAlloyRecordCount))
-    source.error = std::to_string(kAlloyRecordCount) + " alloy rows needed, " +
-                   std::to_string(source.rows.size()) + " found";
+  if (source.rows.size() != rows)
+    source.error = std::to_string(rows) + " alloy rows needed, " + std::to_string(source.rows.size()) + " found";
   return source;
 }
 
