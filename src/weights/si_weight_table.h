@@ -12,9 +12,9 @@ inline constexpr std::string_view kSiScreenRowPicture =
 inline constexpr std::string_view kSiPrintedRowPicture =
     "   ##.## mm       ###.## kg/m\xFD         ### mm       ###.### kg/m";
 inline constexpr std::string_view kSiHeading =
-    "Thickness      Plate and Sheet        Diameter     Round Bar";
+    "Thickness     Plate and sheet    Diameter       Round bar";
 inline constexpr std::string_view kSiUnitsHeading =
-    "             kilograms per m\xFD                      kilograms per metre";
+    "              kg per m\xFD                          kg per metre";
 
 // On the screen 0.5 to 50 mm and bars of 5 to 150 mm; on paper more of each.
 inline constexpr int kSiShownRows = 18;
