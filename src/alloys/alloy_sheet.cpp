@@ -9,10 +9,13 @@
 #include "alloys/alloy_table.h"
 #include "alloys/printed_sheet.h"
 #include "alloys/sheet_items.h"
+#include "alloys/si_sheet.h"
 #include "console/screen.h"
 #include "kit/help.h"
 #include "kit/screen_kit.h"
 #include "picture/picture.h"
+#include "units/unit_system.h"
+#include "units/units_setting.h"
 
 namespace keldora {
 namespace {
@@ -143,6 +146,28 @@ void ShowSheet(const AlloyRow& alloy) {
   ShowApplicationAndFooter(alloy, layout);
 }
 
+// The sheet of the chosen alloy in the units in use and its print offer, again in the other
+// units each time the answer is the units key.
+void ShowChosenSheet() {
+  while (true) {
+    if (CurrentUnits == UnitSystem::kSi) {
+      ShowSiSheet();
+      AskPrintOrContinue("Touch <P> to Print, <U> for US units, <SPACE BAR> to continue", HelpKind::kPropertySheet);
+    } else {
+      ShowSheet(AlloyAt(CurrentAlloy));
+      AskPrintOrContinue(HelpKind::kPropertySheet);
+    }
+    if (MenuChoice != "U") break;
+    SwitchUnits();
+  }
+  if (MenuChoice != "P") return;
+  if (CurrentUnits == UnitSystem::kSi) {
+    PrintSiAlloySheet();
+  } else {
+    PrintAlloySheet();
+  }
+}
+
 }  // namespace
 
 void DrawSheetFrame() { DrawScreenFrameTitled("Keldora - Typical Values"); }
@@ -153,9 +178,7 @@ void ShowAlloySheet() {
     MoveCursor(3);
     PickAlloy();
     if (CurrentAlloy == 0) return;
-    ShowSheet(AlloyAt(CurrentAlloy));
-    AskPrintOrContinue(HelpKind::kPropertySheet);
-    if (MenuChoice == "P") PrintAlloySheet();
+    ShowChosenSheet();
   }
 }
 

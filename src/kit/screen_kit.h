@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "kit/help.h"
 
@@ -43,6 +44,9 @@ void WaitForKeyRow22();
 // Row-25 print offer; sets MenuChoice upper-cased; leaves 7 on 1. Print when it is "P". The
 // help keys show the page of `help`: a screen with keys of its own names its page.
 void AskPrintOrContinue(HelpKind help = HelpKind::kPrintOffer);
+// The same offer in other words, centred between the same shading (at most 70 characters);
+// a click on "<P>" or "<U>" in them acts as that key.
+void AskPrintOrContinue(std::string_view words, HelpKind help = HelpKind::kPrintOffer);
 void PlayTopCue();
 void PlayEndCue();
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace keldora {
+
+// The property sheet of CurrentAlloy in SI units, with its EN number and name, on a cleared
+// screen; the print offer is the caller's.
+void ShowSiSheet();
+// The sheet's frame with its SI title in the middle cell.
+void DrawSiSheetFrame();
+
+}  // namespace keldora
