@@ -77,6 +77,7 @@ constexpr HelpLine kAlloyPicker[] = {
 
 constexpr HelpLine kPropertySheet[] = {
     {"P", "Print the data sheet"},
+    {"U", "The sheet in the other units (US or SI)"},
     {"Any other key", "Choose another alloy"},
     {"Mouse", "Click <P> to print, the prompt to go on"},
     {"? or F1", "This page"},
@@ -93,13 +94,15 @@ constexpr HelpLine kPropertyGuide[] = {
 constexpr HelpLine kWeightTable[] = {
     {"N", "Another alloy"},
     {"A", "The weight calculators"},
-    {"P", "Print the table (up to 3 inches)"},
+    {"P", "Print the table"},
+    {"U", "The table in the other units (US or SI)"},
     {"Q", "Back to the main menu"},
     {"? or F1", "This page"},
 };
 
 constexpr HelpLine kCalculatorMenu[] = {
     {"A to D", "Open that calculator"},
+    {"U", "The calculators in the other units"},
     {"Q, ENTER", "Back, to choose an alloy"},
     {"Mouse", "A click on a line chooses it"},
     {"? or F1", "This page"},
@@ -108,6 +111,7 @@ constexpr HelpLine kCalculatorMenu[] = {
 constexpr HelpLine kCalculator[] = {
     {"Answers", "Type each, then ENTER"},
     {"ENTER alone", "First question: back to the calculators"},
+    {"U", "First question: the other units (US or SI)"},
     {"Backspace, ESC", "Erase the last character, the line"},
     {"F1", "This page"},
 };
