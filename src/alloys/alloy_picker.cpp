@@ -1,9 +1,12 @@
 #include "alloys/alloy_picker.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "alloys/alloy_table.h"
+#include "alloys/comparison.h"
+#include "alloys/grade_names.h"
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
 #include "console/screen.h"
@@ -13,6 +16,7 @@
 namespace keldora {
 
 float CurrentAlloy = 0;
+std::vector<int> PickedAlloys;
 
 namespace {
 
@@ -46,28 +50,46 @@ std::string AskDesignation() {
   return line;
 }
 
-// The first row whose designation matches, letter case aside; 0 when none does.
-int MatchingRow(const std::string& typed) {
-  const std::string wanted = UpperCase(typed);
-  for (int n = 1; n <= LastAlloy(); ++n)
-    if (UpperCase(AlloyAt(static_cast<float>(n)).AisiType) == wanted) return n;
-  return 0;
+// The words between blanks and commas.
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char character : line + ' ') {
+    if (character != ' ' && character != ',') {
+      word += character;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  return words;
 }
 
-void ComplainAbout(const std::string& typed) {
+void AddOnce(std::vector<int>& rows, int row) {
+  if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
+}
+
+// On row 20: the message's plain start, then its bright rest.
+void Complain(std::string_view plain, const std::string& bright) {
   MoveCursor(20, 15);
   SetColors(7, 1);
-  PrintText("You did not mean Alloy ");
+  PrintText(plain);
   SetColors(15, 1);
-  PrintText(typed);
+  PrintText(bright);
   PrintLine("!   Try again!");
   WaitForSpaceBar();
   SetColors(7, 1);
 }
 
-}  // namespace
+void ComplainAbout(const PickerAnswer& answer) {
+  if (answer.kind == PickerAnswer::Kind::kTooMany)
+    Complain("You can compare up to ", std::to_string(kMostCompared) + " alloys");
+  else
+    Complain("You did not mean Alloy ", answer.unknown);
+}
 
-void PickAlloy() {
+void Pick(bool several) {
+  PickedAlloys.clear();
   while (true) {
     CurrentAlloy = kChoiceOpen;
     if (MenuChoice == "0") {
@@ -76,16 +98,39 @@ void PickAlloy() {
     }
     ListDesignations();
     MenuChoice = AskDesignation();
-    if (MenuChoice == "0" || MenuChoice.empty()) {
+    const PickerAnswer answer = ReadPickerAnswer(MenuChoice, several);
+    if (answer.kind == PickerAnswer::Kind::kEnd) {
       CurrentAlloy = kNoAlloy;
       return;
     }
-    if (const int row = MatchingRow(MenuChoice); row != 0) {
-      CurrentAlloy = static_cast<float>(row);
+    if (answer.kind == PickerAnswer::Kind::kAlloys) {
+      PickedAlloys = answer.rows;
+      CurrentAlloy = static_cast<float>(answer.rows.front());
       return;
     }
-    ComplainAbout(MenuChoice);
+    ComplainAbout(answer);
   }
 }
+
+}  // namespace
+
+PickerAnswer ReadPickerAnswer(const std::string& line, bool several) {
+  using Kind = PickerAnswer::Kind;
+  if (line == "0" || line.empty()) return {Kind::kEnd, {}, {}};
+  if (const int row = FindGrade(line); row != 0) return {Kind::kAlloys, {row}, {}};
+  const std::vector<std::string> words = Words(line);
+  if (!several || words.size() < 2) return {Kind::kUnknown, {}, line};
+  PickerAnswer answer{Kind::kAlloys, {}, {}};
+  for (const std::string& word : words) {
+    const int row = FindGrade(word);
+    if (row == 0) return {Kind::kUnknown, {}, word};
+    AddOnce(answer.rows, row);
+  }
+  if (answer.rows.size() > static_cast<std::size_t>(kMostCompared)) return {Kind::kTooMany, {}, {}};
+  return answer;
+}
+
+void PickAlloy() { Pick(false); }
+void PickAlloys() { Pick(true); }
 
 }  // namespace keldora

@@ -7,6 +7,7 @@
 
 #include "alloys/alloy_picker.h"
 #include "alloys/alloy_table.h"
+#include "alloys/comparison_screen.h"
 #include "alloys/printed_sheet.h"
 #include "alloys/sheet_items.h"
 #include "console/screen.h"
@@ -132,7 +133,9 @@ void ShowApplicationAndFooter(const AlloyRow& alloy, SheetLayout& layout) {
   PrintText("For standard tolerances on product forms, see the individual specifications");
 }
 
-void ShowSheet(const AlloyRow& alloy) {
+}  // namespace
+
+void DrawAlloySheet(const AlloyRow& alloy) {
   ClearScreen();
   DrawSheetFrame();
   SheetLayout layout;
@@ -142,17 +145,19 @@ void ShowSheet(const AlloyRow& alloy) {
   ShowApplicationAndFooter(alloy, layout);
 }
 
-}  // namespace
-
 void DrawSheetFrame() { DrawScreenFrameTitled("Keldora - Typical Values"); }
 
 void ShowAlloySheet() {
   while (true) {
     ClearScreen();
     MoveCursor(3);
-    PickAlloy();
+    PickAlloys();
     if (CurrentAlloy == 0) return;
-    ShowSheet(AlloyAt(CurrentAlloy));
+    if (PickedAlloys.size() > 1) {
+      ShowComparison(PickedAlloys);
+      continue;
+    }
+    DrawAlloySheet(AlloyAt(CurrentAlloy));
     AskPrintOrContinue();
     if (MenuChoice == "P") PrintAlloySheet();
   }

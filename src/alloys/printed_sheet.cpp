@@ -6,8 +6,8 @@
 
 #include "alloys/alloy_picker.h"
 #include "alloys/alloy_table.h"
+#include "alloys/printed_header.h"
 #include "alloys/sheet_items.h"
-#include "console/clock.h"
 #include "console/printer.h"
 #include "kit/screen_kit.h"
 #include "picture/picture.h"
@@ -32,26 +32,6 @@ const SheetItem kCompositionItems[] = {
     {&AlloyRow::Sulfur, "S    ##.### max", kAboveTrace},
     {&AlloyRow::Phosphorus, "P     #.### max", kAboveTrace},
 };
-
-// Three 80-column rows: the channel ends each by itself, and the program's own line end
-// after the last leaves an empty line.
-void PrintFrameHeader() {
-  PrinterPictureText(FrameRule('\xC9', '\xCB', '\xBB'));
-  PrinterStep()
-      .Text("\xBA")
-      .TabTo(CentredColumn(2, 14, ScreenTitle.size()))
-      .Text(ScreenTitle)
-      .TabTo(16)
-      .Text("\xBA")
-      .TabTo(22)
-      .Text(HeaderTitle)
-      .TabTo(67)
-      .Text("\xBA")
-      .Text("  " + TimeOfDayText() + "  ")
-      .Text("\xBA")
-      .Send();
-  PrinterPictureLine(FrameRule('\xC8', '\xCA', '\xBC'));
-}
 
 void PrintItemLine(std::string_view text) {
   PrinterStep().TabTo(kItemColumn).Characters(text).LineEnd().Send();
@@ -96,7 +76,7 @@ void PrintAlloySheet() {
   const Printout printout("AISI " + alloy.AisiType);
   HeaderTitle = "From YOVA Keldora";
   PrinterLine();
-  PrintFrameHeader();
+  PrintFrameHeader(HeaderTitle, 22);
   PrinterLine();
   PrintNames(alloy);
   PrintSection(1, "MECHANICAL PROPERTIES", OnPaper(MechanicalProperties()), alloy);

@@ -1,0 +1,91 @@
+#include "alloys/comparison_screen.h"
+
+#include <string>
+
+#include "alloys/alloy_sheet.h"
+#include "alloys/alloy_table.h"
+#include "alloys/grade_names.h"
+#include "alloys/printed_header.h"
+#include "console/printer.h"
+#include "console/screen.h"
+#include "kit/screen_kit.h"
+
+namespace keldora {
+namespace {
+
+constexpr const char* kTitle = "Keldora - Typical Values";
+
+// Rewrites part of a line just written on `row` in bright white.
+void Brighten(int row, const std::string& text, int column, int width) {
+  MoveCursor(row, column);
+  SetColors(15);
+  WriteCharacters(text.substr(static_cast<std::size_t>(column - kLineStartColumn), static_cast<std::size_t>(width)));
+  SetColors(7);
+}
+
+// A heading's title and designations, and every best value, stand out in bright white.
+void DrawLine(int row, const ComparisonLine& line) {
+  const std::string text = LineText(line, false);
+  MoveCursor(row, kLineStartColumn);
+  WriteCharacters(text);
+  const bool heading = line.kind == LineKind::kHeading;
+  if (heading) Brighten(row, text, kNameColumn, kFirstAlloyColumn - 1 - kNameColumn);
+  for (std::size_t i = 0; i < line.cells.size(); ++i)
+    if (heading || line.cells[i].best) Brighten(row, text, AlloyColumn(static_cast<int>(i)), kValueWidth);
+}
+
+std::string Subject(const std::vector<const AlloyRow*>& alloys) {
+  std::string subject = "AISI";
+  for (const AlloyRow* alloy : alloys) subject += " " + TrimmedText(alloy->AisiType);
+  return subject;
+}
+
+// At column 2, as on the screen; an empty line stays empty.
+void PrintPaperLine(const std::string& text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  if (end == std::string::npos) {
+    PrinterLine();
+    return;
+  }
+  PrinterStep().Characters(" " + text.substr(0, end + 1)).LineEnd().Send();
+}
+
+}  // namespace
+
+std::vector<const AlloyRow*> AlloysOfRows(const std::vector<int>& rows) {
+  std::vector<const AlloyRow*> alloys;
+  for (const int row : rows) alloys.push_back(&AlloyAt(static_cast<float>(row)));
+  return alloys;
+}
+
+void DrawComparisonPage(const ComparisonPage& page) {
+  DrawScreenFrameTitled(kTitle);
+  int row = kFirstComparisonRow;
+  for (const ComparisonLine& line : page) DrawLine(row++, line);
+  SetColors(7, 1);
+}
+
+void ShowComparison(const std::vector<int>& rows) {
+  const auto pages = ComparisonPages(AlloysOfRows(rows));
+  DrawComparisonPage(pages[0]);
+  WaitForSpaceBar();
+  DrawComparisonPage(pages[1]);
+  AskPrintOrContinue();
+  if (MenuChoice == "P") PrintComparison(rows);
+}
+
+void PrintComparison(const std::vector<int>& rows) {
+  const std::vector<const AlloyRow*> alloys = AlloysOfRows(rows);
+  const Printout printout(Subject(alloys));
+  PrinterLine();
+  PrintFrameHeader(kTitle, CentredColumn(18, 48, std::string(kTitle).size()));
+  for (const ComparisonPage& page : ComparisonPages(alloys)) {
+    PrinterLine();
+    for (const ComparisonLine& line : page) PrintPaperLine(LineText(line, true));
+  }
+  PrinterLine();
+  PrintPaperLine(kBestMarkNote);
+  PrinterFormFeed();
+}
+
+}  // namespace keldora
