@@ -3,10 +3,12 @@
 // are comments; empty lines are skipped.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "alloys/alloy_record_layout.h"
 #include "alloys/alloy_table.h"
 #include "files/files.h"
 
@@ -17,10 +19,10 @@ struct AlloySource {
   std::string error;           // what is wrong with the table, with its line; empty when sound
 };
 
-// Refuses a wrong header, a row count other than the file's record count, a text that is not
-// code page 437 or too long for its field, a number that does not parse, and a 16-bit value
-// out of range.
-AlloySource ReadAlloySource(std::string_view table);
+// Refuses a wrong header, a row count other than `rows` (the alloy file's record count unless
+// told otherwise), a text that is not code page 437 or too long for its field, a number that
+// does not parse, and a 16-bit value out of range.
+AlloySource ReadAlloySource(std::string_view table, std::size_t rows = kAlloyRecordCount);
 
 // The record a row is written as: texts padded with blanks, numbers little-endian, reserved
 // bytes zero.

@@ -23,9 +23,12 @@ Keys
   Library search  type words and ENTER; in the results Up, Down, PgUp, PgDn,
                   Home and End move, ENTER opens the document at the line,
                   / searches again, ESC goes back
-  Alloy list      type a designation (304, 17-4PH) and ENTER; 0 or ENTER
-                  alone goes back
+  Alloy list      type a designation and ENTER: AISI (304, 2205), UNS
+                  (S32205), EN (1.4462) or a common name only one grade has;
+                  0 or ENTER alone goes back
   Print offer     P prints, the space bar or any other key goes on
+  Units           U switches between US and SI units on the property sheet,
+                  the weight table and the calculators, and is remembered
   Property guide  1 to 5 open a document, C the next page, P prints the page,
                   ENTER goes back
   Weight table    N another alloy, A the calculators, P prints, Q the menu;
@@ -49,6 +52,10 @@ Environment
   TERM                     the terminal type
   LANG, LC_ALL             frames and glyphs in Unicode in a UTF-8 locale, in
                            the terminal's line drawing (or ASCII) in others
+  KELDORA_UNITS            si or us: the units, over the remembered ones
+  XDG_CONFIG_HOME          the folder of keldora/settings, where the units
+                           are remembered (~/.config when unset)
+  HOME                     the ~ of ~/.config
   PAPERSIZE                paper size of PDF printouts (else /etc/papersize;
                            Letter when neither is set)
 
@@ -86,6 +93,11 @@ Files
                       folder keldora was started in
   YOVADATA            the alloy file, created empty in the data folder when
                       it is missing
+  YOVAMODERN          the modern grades; designations.tsv their UNS and EN
+                      numbers and names; both may be missing
+  ~/.config/keldora/settings
+                      "units = si" or "units = us", written by the units
+                      key; a damaged file is reported and ignored
   *.pdf               printouts, in the folder KELDORA_PRINTER names
 
 Exit status

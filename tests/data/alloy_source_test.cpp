@@ -101,6 +101,13 @@ TEST(AlloySourceTest, AcceptsTheLimitsOfEachField) {
   EXPECT_EQ(ReadAlloySource(Table(27, "SpareText1", "")).error, "");
 }
 
+TEST(AlloySourceTest, ReadsATableOfTheRowCountItIsGiven) {
+  EXPECT_EQ(ReadAlloySource(Table(19), 19).error, "");
+  EXPECT_EQ(ReadAlloySource(Table(19), 19).rows.size(), 19u);
+  EXPECT_EQ(ReadAlloySource(Table(27), 19).error, "19 alloy rows needed, 27 found");
+  EXPECT_EQ(ReadAlloySource(Table(19)).error, "27 alloy rows needed, 19 found");
+}
+
 TEST(AlloySourceTest, EncodesTextsPaddedNumbersLittleEndianAndReservedBytesZero) {
   AlloyRow row;
   row.CommonName = "18-8";

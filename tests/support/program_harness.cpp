@@ -201,6 +201,46 @@ std::filesystem::path RunFolder() { return KELDORA_RUN_DIR; }
 
 ProgramRun::ProgramRun(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+ProgramRun& ProgramRun::ConfigHome(std::filesystem::path folder) {
+  config_home_ = std::move(folder);
+  return *this;
+}
+
+ProgramRun& ProgramRun::UnitsVariable(std::string value) {
+  units_variable_ = std::move(value);
+  return *this;
+}
+
+namespace {
+
+// Sets a variable for as long as it lives, then puts back what was there.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value->c_str(), 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedVariable() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+}  // namespace
+
 ProgramRun& ProgramRun::Keys(std::string_view keys) {
   for (const char key : keys) script_.push_back({ScriptItem::kKey, std::string(1, key)});
   return *this;
@@ -251,6 +291,9 @@ ProgramRun& ProgramRun::UseFiles(FileSystem& files) {
 }
 
 ProgramRun& ProgramRun::Run() {
+  const TempFolder own_config;
+  const ScopedVariable config("XDG_CONFIG_HOME", config_home_.value_or(own_config.path()).string());
+  const ScopedVariable units("KELDORA_UNITS", units_variable_);
   FakeClock clock(start_);
   FakeDisplay display;
   RecordingSpeaker speaker(tones_);

@@ -105,6 +105,11 @@ class ProgramRun {
   ProgramRun& StartAt(const LocalTime& time);
   // Files are reached through `files` instead of the real file system.
   ProgramRun& UseFiles(FileSystem& files);
+  // The run's XDG_CONFIG_HOME, where the units setting is remembered; unless given, a fresh
+  // empty folder of the run's own, so that no run sees the user's settings or another run's.
+  ProgramRun& ConfigHome(std::filesystem::path folder);
+  // KELDORA_UNITS for the run; unset unless given.
+  ProgramRun& UnitsVariable(std::string value);
 
   // Runs start-up and the menu until the program ends or the script runs out.
   ProgramRun& Run();
@@ -140,6 +145,8 @@ class ProgramRun {
   std::vector<PrinterFailure> printer_failures_;
   LocalTime start_{2026, 12, 22, 9, 30, 0, 0};
   FileSystem* files_ = nullptr;
+  std::optional<std::filesystem::path> config_home_;
+  std::optional<std::string> units_variable_;
   std::optional<int> exit_status_;
   std::vector<Shot> shots_;
   Shot final_;
