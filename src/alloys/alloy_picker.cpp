@@ -6,7 +6,7 @@
 
 #include "alloys/alloy_table.h"
 #include "alloys/comparison.h"
-#include "alloys/grade_names.h"
+#include "alloys/grades.h"
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
 #include "console/screen.h"
@@ -117,14 +117,18 @@ void Pick(bool several) {
 PickerAnswer ReadPickerAnswer(const std::string& line, bool several) {
   using Kind = PickerAnswer::Kind;
   if (line == "0" || line.empty()) return {Kind::kEnd, {}, {}};
-  if (const int row = FindGrade(line); row != 0) return {Kind::kAlloys, {row}, {}};
   const std::vector<std::string> words = Words(line);
+  // One designation alone is matched as typed, so blanks before or after it prevent a
+  // match; a name of several words ("Duplex 2205") is looked up whole first.
+  const bool alone = words.size() == 1 && words.front() == line;
+  if (alone || words.size() > 1)
+    if (const GradeLookup named = FindGrade(line); named.grade != nullptr) return {Kind::kAlloys, {named.grade->row}, {}};
   if (!several || words.size() < 2) return {Kind::kUnknown, {}, line};
   PickerAnswer answer{Kind::kAlloys, {}, {}};
   for (const std::string& word : words) {
-    const int row = FindGrade(word);
-    if (row == 0) return {Kind::kUnknown, {}, word};
-    AddOnce(answer.rows, row);
+    const GradeLookup named = FindGrade(word);
+    if (named.grade == nullptr) return {Kind::kUnknown, {}, word};
+    AddOnce(answer.rows, named.grade->row);
   }
   if (answer.rows.size() > static_cast<std::size_t>(kMostCompared)) return {Kind::kTooMany, {}, {}};
   return answer;

@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "alloys/compared_values.h"
-#include "alloys/grade_names.h"
+#include "alloys/grade_texts.h"
 #include "picture/picture.h"
 
 namespace keldora {
 namespace {
 
-using Alloys = std::span<const AlloyRow* const>;
+using Alloys = std::span<const Grade* const>;
 
 // The lines Others may take: its 30 characters wrap at blanks into cells of kValueWidth.
 constexpr std::size_t kMostOthersLines = 3;
@@ -34,14 +34,14 @@ std::string LeftAligned(std::string_view text, int width) {
 
 ComparisonLine Heading(std::string_view title, Alloys alloys) {
   ComparisonLine line{LineKind::kHeading, std::string(title), "", {}};
-  for (const AlloyRow* alloy : alloys) line.cells.push_back({TrimmedText(alloy->AisiType)});
+  for (const Grade* grade : alloys) line.cells.push_back({DesignationOf(*grade)});
   return line;
 }
 
-ComparisonLine NamesLine(std::string_view name, std::string (*designation)(const AlloyRow&), Alloys alloys) {
+ComparisonLine NamesLine(std::string_view name, std::string (*designation)(const Grade&), Alloys alloys) {
   ComparisonLine line{LineKind::kNames, std::string(name), "", {}};
-  for (const AlloyRow* alloy : alloys) {
-    const std::string text = designation(*alloy);
+  for (const Grade* grade : alloys) {
+    const std::string text = designation(*grade);
     line.cells.push_back({text.empty() ? "-" : text});
   }
   return line;
@@ -76,11 +76,12 @@ void MarkBest(ComparisonLine& line, Best best) {
     line.cells[i].best = numbers[i] && *numbers[i] == wanted;
 }
 
-ComparisonLine PropertyLine(const ComparedProperty& property, Alloys alloys) {
-  ComparisonLine line{LineKind::kProperty, std::string(property.name), std::string(UnitText(property.quantity)), {}};
-  for (const AlloyRow* alloy : alloys) {
-    const std::optional<float> value = ShownValue(property, *alloy);
-    line.cells.push_back({value ? ValueText(property.quantity, *value) : "-"});
+ComparisonLine PropertyLine(const ComparedProperty& property, Alloys alloys, UnitSystem units) {
+  ComparisonLine line{LineKind::kProperty, std::string(property.name),
+                      std::string(UnitText(property.quantity, units)), {}};
+  for (const Grade* grade : alloys) {
+    const std::optional<double> value = ShownValue(property, *grade, units);
+    line.cells.push_back({value ? ValueText(property, *value, units) : "-"});
   }
   MarkBest(line, property.best);
   return line;
@@ -108,8 +109,8 @@ std::vector<std::string> Wrapped(std::string_view text) {
 void AddOthers(ComparisonPage& page, Alloys alloys) {
   std::vector<std::vector<std::string>> wrapped;
   std::size_t count = 1;
-  for (const AlloyRow* alloy : alloys) {
-    wrapped.push_back(Wrapped(TrimmedText(alloy->OtherElements)));
+  for (const Grade* grade : alloys) {
+    wrapped.push_back(Wrapped(TrimmedText(AlloyOf(*grade).OtherElements)));
     count = std::max(count, std::min(wrapped.back().size(), kMostOthersLines));
   }
   for (std::size_t n = 0; n < count; ++n) {
@@ -120,19 +121,22 @@ void AddOthers(ComparisonPage& page, Alloys alloys) {
   }
 }
 
-void AddProperties(ComparisonPage& page, std::span<const ComparedProperty> properties, Alloys alloys) {
-  for (const ComparedProperty& property : properties) page.push_back(PropertyLine(property, alloys));
+void AddProperties(ComparisonPage& page, std::span<const ComparedProperty> properties, Alloys alloys,
+                   UnitSystem units) {
+  for (const ComparedProperty& property : properties) page.push_back(PropertyLine(property, alloys, units));
 }
 
+std::string EnNumberOf(const Grade& grade) { return grade.designations.en_number; }
+
 void AddNames(ComparisonPage& page, Alloys alloys) {
-  page.push_back(NamesLine("UNS number", UnsDesignation, alloys));
-  page.push_back(NamesLine("EN number", EnDesignation, alloys));
+  page.push_back(NamesLine("UNS number", UnsNumberOf, alloys));
+  page.push_back(NamesLine("EN number", EnNumberOf, alloys));
 }
 
 ComparisonLine PittingLine(Alloys alloys) {
   ComparisonLine line{LineKind::kProperty, "PREN Cr+3.3Mo+16N", "", {}};
-  for (const AlloyRow* alloy : alloys)
-    line.cells.push_back({FormatWithPicture("###.#", {PittingResistance(*alloy, Nitrogen(*alloy))})});
+  for (const Grade* grade : alloys)
+    line.cells.push_back({TrimmedText(FormatWithPicture("###.#", {PittingResistance(*grade)}))});
   MarkBest(line, Best::kHighest);
   return line;
 }
@@ -143,18 +147,18 @@ bool IsNumeric(const ComparisonLine& line, const ComparedCell& cell) {
 
 }  // namespace
 
-std::array<ComparisonPage, kComparisonPages> ComparisonPages(Alloys alloys) {
+std::array<ComparisonPage, kComparisonPages> ComparisonPages(Alloys alloys, UnitSystem units) {
   ComparisonPage properties;
   properties.push_back(Heading("Mechanical Properties", alloys));
   AddNames(properties, alloys);
-  AddProperties(properties, MechanicalCompared(), alloys);
+  AddProperties(properties, MechanicalCompared(), alloys, units);
   properties.push_back(Heading("Physical Properties", alloys));
-  AddProperties(properties, PhysicalCompared(), alloys);
+  AddProperties(properties, PhysicalCompared(), alloys, units);
 
   ComparisonPage composition;
   composition.push_back(Heading("Chemical Composition", alloys));
   AddNames(composition, alloys);
-  AddProperties(composition, CompositionCompared(), alloys);
+  AddProperties(composition, CompositionCompared(), alloys, units);
   AddOthers(composition, alloys);
   composition.push_back({});
   composition.push_back(PittingLine(alloys));
@@ -180,10 +184,11 @@ std::string LineText(const ComparisonLine& line, bool marks) {
   return text;
 }
 
-float PittingResistance(const AlloyRow& alloy, float nitrogen) {
+float PittingResistance(const Grade& grade) {
   // One step each, in single precision, so that every medium shows the same figure.
+  const AlloyRow& alloy = AlloyOf(grade);
   const float molybdenum = 3.3f * alloy.Molybdenum;
-  const float nitrogen_part = 16.0f * nitrogen;
+  const float nitrogen_part = 16.0f * NominalNitrogen(grade);
   const float sum = alloy.Chromium + molybdenum;
   return sum + nitrogen_part;
 }

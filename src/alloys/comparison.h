@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "alloys/alloy_table.h"
+#include "alloys/grades.h"
+#include "units/unit_system.h"
 
 namespace keldora {
 
@@ -55,7 +57,7 @@ struct ComparisonLine {
 inline constexpr int kComparisonPages = 2;
 inline constexpr int kFirstComparisonRow = 4;
 using ComparisonPage = std::vector<ComparisonLine>;
-std::array<ComparisonPage, kComparisonPages> ComparisonPages(std::span<const AlloyRow* const> alloys);
+std::array<ComparisonPage, kComparisonPages> ComparisonPages(std::span<const Grade* const> grades, UnitSystem units);
 
 // The line as the inside of the frame shows it, kLineWidth characters; with `marks`, each best
 // value is followed by "*" (on paper and in plain text, where bright white does not show).
@@ -65,7 +67,8 @@ int AlloyColumn(int index);
 // The note that explains the mark, where the marks are written out.
 inline constexpr const char* kBestMarkNote = "* the best value of its line";
 
-// The pitting resistance equivalent number, Cr + 3.3 Mo + 16 N (percentages).
-float PittingResistance(const AlloyRow& alloy, float nitrogen);
+// The pitting resistance equivalent number, Cr + 3.3 Mo + 16 N (percentages), with the
+// nominal nitrogen of the grade's designations (none where they give none).
+float PittingResistance(const Grade& grade);
 
 }  // namespace keldora

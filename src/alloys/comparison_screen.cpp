@@ -4,7 +4,7 @@
 
 #include "alloys/alloy_sheet.h"
 #include "alloys/alloy_table.h"
-#include "alloys/grade_names.h"
+#include "alloys/grade_texts.h"
 #include "alloys/printed_header.h"
 #include "console/printer.h"
 #include "console/screen.h"
@@ -34,9 +34,9 @@ void DrawLine(int row, const ComparisonLine& line) {
     if (heading || line.cells[i].best) Brighten(row, text, AlloyColumn(static_cast<int>(i)), kValueWidth);
 }
 
-std::string Subject(const std::vector<const AlloyRow*>& alloys) {
+std::string Subject(const std::vector<const Grade*>& grades) {
   std::string subject = "AISI";
-  for (const AlloyRow* alloy : alloys) subject += " " + TrimmedText(alloy->AisiType);
+  for (const Grade* grade : grades) subject += " " + DesignationOf(*grade);
   return subject;
 }
 
@@ -52,10 +52,11 @@ void PrintPaperLine(const std::string& text) {
 
 }  // namespace
 
-std::vector<const AlloyRow*> AlloysOfRows(const std::vector<int>& rows) {
-  std::vector<const AlloyRow*> alloys;
-  for (const int row : rows) alloys.push_back(&AlloyAt(static_cast<float>(row)));
-  return alloys;
+std::vector<const Grade*> GradesOfRows(const std::vector<int>& rows) {
+  std::vector<const Grade*> grades;
+  for (const int row : rows)
+    if (const Grade* grade = GradeOfRow(row)) grades.push_back(grade);
+  return grades;
 }
 
 void DrawComparisonPage(const ComparisonPage& page) {
@@ -66,7 +67,7 @@ void DrawComparisonPage(const ComparisonPage& page) {
 }
 
 void ShowComparison(const std::vector<int>& rows) {
-  const auto pages = ComparisonPages(AlloysOfRows(rows));
+  const auto pages = ComparisonPages(GradesOfRows(rows), CurrentUnits);
   DrawComparisonPage(pages[0]);
   WaitForSpaceBar();
   DrawComparisonPage(pages[1]);
@@ -75,11 +76,11 @@ void ShowComparison(const std::vector<int>& rows) {
 }
 
 void PrintComparison(const std::vector<int>& rows) {
-  const std::vector<const AlloyRow*> alloys = AlloysOfRows(rows);
-  const Printout printout(Subject(alloys));
+  const std::vector<const Grade*> grades = GradesOfRows(rows);
+  const Printout printout(Subject(grades));
   PrinterLine();
   PrintFrameHeader(kTitle, CentredColumn(18, 48, std::string(kTitle).size()));
-  for (const ComparisonPage& page : ComparisonPages(alloys)) {
+  for (const ComparisonPage& page : ComparisonPages(grades, CurrentUnits)) {
     PrinterLine();
     for (const ComparisonLine& line : page) PrintPaperLine(LineText(line, true));
   }

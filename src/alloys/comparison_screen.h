@@ -16,7 +16,7 @@ void DrawComparisonPage(const ComparisonPage& page);
 // The comparison on one sheet of paper: the frame's header, then both pages' lines.
 void PrintComparison(const std::vector<int>& rows);
 
-// The alloys of the rows, for ComparisonPages.
-std::vector<const AlloyRow*> AlloysOfRows(const std::vector<int>& rows);
+// The grades of the rows, for ComparisonPages.
+std::vector<const Grade*> GradesOfRows(const std::vector<int>& rows);
 
 }  // namespace keldora
