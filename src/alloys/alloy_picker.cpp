@@ -37,11 +37,12 @@ void ListDesignations() {
   }
 }
 
-// The answer row is blanked first: the line editor does not erase a longer earlier answer.
+// The answer row is blanked first, to its end: the line editor does not erase a longer
+// earlier answer, and several designations reach past column 70.
 std::string AskDesignation() {
   MoveCursor(15, 20);
   SetCursorVisible(false);
-  PrintLine(std::string(50, ' '));
+  PrintLine(std::string(61, ' '));
   SetColors(0, 7);
   MoveCursor(15, 25);
   SetCursorVisible(false);

@@ -24,7 +24,9 @@ const ComparedProperty kMechanical[] = {
      Best::kHighest},
 };
 
-// More conduction and less expansion are better; the rest depend on the use.
+// More conduction and less expansion are better; the rest depend on the use. The table's
+// temperatures in degrees F (32 to 200 and to 1000, at 200 and at 500) are 0 to 93 and to 538,
+// at 93 and at 260 degrees C.
 const ComparedProperty kPhysical[] = {
     {"density", "Density", &AlloyRow::Density, nullptr, Quantity::kDensity, "#.###"},
     {"electrical_resistivity", "Resistivity", &AlloyRow::ElectricalResistivity, nullptr, Quantity::kResistivity,
@@ -33,14 +35,14 @@ const ComparedProperty kPhysical[] = {
      "#,###"},
     {"elastic_modulus", "Elastic modulus", &AlloyRow::ElasticModulus, nullptr, Quantity::kModulus, "###.#"},
     {"expansion_to_200f", "Expansion 0-200\xF8" "F", &AlloyRow::ExpansionCoef200, nullptr, Quantity::kExpansion,
-     "##.#", Best::kLowest},
+     "##.#", Best::kLowest, false, "Expansion 0-93\xF8" "C"},
     {"expansion_to_1000f", "Expansion 0-1000\xF8" "F", &AlloyRow::ExpansionCoef1000, nullptr,
-     Quantity::kExpansion, "##.#", Best::kLowest},
+     Quantity::kExpansion, "##.#", Best::kLowest, false, "Expansion 0-538\xF8" "C"},
     {"specific_heat", "Specific heat", &AlloyRow::SpecificHeat, nullptr, Quantity::kSpecificHeat, "#.##"},
     {"thermal_conductivity_200f", "Conductivity 200\xF8" "F", &AlloyRow::ThermalConductivity200, nullptr,
-     Quantity::kConductivity, "##.##", Best::kHighest},
+     Quantity::kConductivity, "##.##", Best::kHighest, false, "Conductivity 93\xF8" "C"},
     {"thermal_conductivity_500f", "Conductivity 500\xF8" "F", &AlloyRow::ThermalConductivity500, nullptr,
-     Quantity::kConductivity, "##.##", Best::kHighest},
+     Quantity::kConductivity, "##.##", Best::kHighest, false, "Conductivity 260\xF8" "C"},
 };
 
 // Phosphorus, sulfur and nitrogen with three decimals, as the sheet gives the first two.
@@ -95,6 +97,10 @@ std::string ValueText(const ComparedProperty& property, double value, UnitSystem
   char digits[64];
   std::snprintf(digits, sizeof digits, "%.*f", UnitsOf(property.quantity).decimals, value);
   return digits;
+}
+
+std::string_view NameIn(const ComparedProperty& property, UnitSystem units) {
+  return units == UnitSystem::kSi && !property.si_name.empty() ? property.si_name : property.name;
 }
 
 std::string_view UnitText(Quantity quantity, UnitSystem units) {

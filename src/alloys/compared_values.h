@@ -24,6 +24,7 @@ struct ComparedProperty {
   std::string_view us_picture = "##.##";  // the property sheet's decimals
   Best best = Best::kNone;
   bool zero_is_a_value = false;  // a composition's 0 is a value; elsewhere 0 means not known
+  std::string_view si_name = {};  // the name in SI units where it names a temperature
 };
 
 std::span<const ComparedProperty> MechanicalCompared();
@@ -36,6 +37,8 @@ std::span<const ComparedProperty> CompositionCompared();
 std::optional<double> ShownValue(const ComparedProperty& property, const Grade& grade, UnitSystem units);
 // A shown value as the comparison writes it (code page 437, at most kValueWidth characters).
 std::string ValueText(const ComparedProperty& property, double value, UnitSystem units);
+// The name as the comparison writes it in the units' system.
+std::string_view NameIn(const ComparedProperty& property, UnitSystem units);
 // The unit as the comparison writes it (code page 437).
 std::string_view UnitText(Quantity quantity, UnitSystem units);
 

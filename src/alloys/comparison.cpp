@@ -77,7 +77,7 @@ void MarkBest(ComparisonLine& line, Best best) {
 }
 
 ComparisonLine PropertyLine(const ComparedProperty& property, Alloys alloys, UnitSystem units) {
-  ComparisonLine line{LineKind::kProperty, std::string(property.name),
+  ComparisonLine line{LineKind::kProperty, std::string(NameIn(property, units)),
                       std::string(UnitText(property.quantity, units)), {}};
   for (const Grade* grade : alloys) {
     const std::optional<double> value = ShownValue(property, *grade, units);
