@@ -115,21 +115,33 @@ void Pick(bool several) {
 
 }  // namespace
 
+// The row a run of words names together, as one name.
+int RowNamed(const std::vector<std::string>& words, std::size_t first, std::size_t end) {
+  std::string name;
+  for (std::size_t i = first; i < end; ++i) name += (i == first ? "" : " ") + words[i];
+  const GradeLookup named = FindGrade(name);
+  return named.grade == nullptr ? 0 : named.grade->row;
+}
+
 PickerAnswer ReadPickerAnswer(const std::string& line, bool several) {
   using Kind = PickerAnswer::Kind;
   if (line == "0" || line.empty()) return {Kind::kEnd, {}, {}};
   const std::vector<std::string> words = Words(line);
-  // One designation alone is matched as typed, so blanks before or after it prevent a
-  // match; a name of several words ("Duplex 2205") is looked up whole first.
+  // One designation alone is matched as typed, so blanks before or after it prevent a match.
   const bool alone = words.size() == 1 && words.front() == line;
-  if (alone || words.size() > 1)
+  if (alone || (!several && words.size() > 1))
     if (const GradeLookup named = FindGrade(line); named.grade != nullptr) return {Kind::kAlloys, {named.grade->row}, {}};
   if (!several || words.size() < 2) return {Kind::kUnknown, {}, line};
+  // From each word on, the longest run of words that names a grade ("Duplex 2205 316L").
   PickerAnswer answer{Kind::kAlloys, {}, {}};
-  for (const std::string& word : words) {
-    const GradeLookup named = FindGrade(word);
-    if (named.grade == nullptr) return {Kind::kUnknown, {}, word};
-    AddOnce(answer.rows, named.grade->row);
+  for (std::size_t first = 0; first < words.size();) {
+    std::size_t end = words.size();
+    int row = 0;
+    for (; end > first && (row = RowNamed(words, first, end)) == 0; --end) {
+    }
+    if (row == 0) return {Kind::kUnknown, {}, words[first]};
+    AddOnce(answer.rows, row);
+    first = end;
   }
   if (answer.rows.size() > static_cast<std::size_t>(kMostCompared)) return {Kind::kTooMany, {}, {}};
   return answer;

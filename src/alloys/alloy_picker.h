@@ -24,9 +24,10 @@ struct PickerAnswer {
   std::string unknown;    // kUnknown: what the message names
 };
 
-// A line that names a designation as it stands is that alloy, as is one word alone. With
-// `several`, a line of words between blanks or commas chooses each word's alloy; the first
-// word that names none is unknown, and more than four alloys are too many.
+// One word alone is the alloy it names as typed (a blank before or after it prevents a match);
+// without `several`, so is a whole line of words ("Duplex 2205"). With `several`, the words
+// between blanks or commas are read from the first on, each time the longest run of them that
+// names a grade; a word that begins no name is unknown, and more than four alloys are too many.
 PickerAnswer ReadPickerAnswer(const std::string& line, bool several);
 
 }  // namespace keldora

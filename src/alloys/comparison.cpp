@@ -15,7 +15,7 @@ namespace {
 using Alloys = std::span<const Grade* const>;
 
 // The lines Others may take: its 30 characters wrap at blanks into cells of kValueWidth.
-constexpr std::size_t kMostOthersLines = 3;
+constexpr std::size_t kMostOthersLines = 4;
 
 std::string Fitted(std::string_view text, int width) {
   return std::string(text.substr(0, static_cast<std::size_t>(width)));
