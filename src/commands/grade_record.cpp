@@ -42,7 +42,12 @@ FieldValue NumberOf(const ComparedProperty& property, const Grade& grade, UnitSy
   return ShortestDecimal(static_cast<float>(*value));
 }
 
-FieldValue TextOf(std::string_view text) { return Cp437ToUtf8(TrimmedText(text)); }
+// A text the grade does not have is null, as a number is.
+FieldValue TextOf(std::string_view text) {
+  const std::string trimmed = TrimmedText(text);
+  if (trimmed.empty()) return {};
+  return Cp437ToUtf8(trimmed);
+}
 
 void AddProperties(OutputRecord& record, std::span<const ComparedProperty> properties, const Grade& grade,
                    UnitSystem units) {

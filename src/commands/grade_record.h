@@ -1,5 +1,6 @@
 // A grade as CSV and JSON give it. Keys name their units: "tensile_strength_psi" in US units,
-// "tensile_strength_mpa" in SI; a value the grade does not have is null (an empty CSV field).
+// "tensile_strength_mpa" in SI; a value or text the grade does not have is null (an empty CSV
+// field).
 #pragma once
 
 #include "alloys/grades.h"
