@@ -25,8 +25,10 @@ set(CPACK_PACKAGE_DESCRIPTION
 80x25 text terminal. It shows some fifty reference documents in a pager
 (welding, soldering and brazing, ASTM and AMS specifications, machining,
 corrosion, heat treating, forms and finishes), the typical properties,
-composition and welding filler metal of 27 AISI alloys on a data sheet,
-tables comparing the alloys (nominal composition, scaling temperature,
+composition and welding filler metal of 27 classic AISI grades and 19
+modern ones (duplex, super-austenitic, PH and stabilized ferritic) with
+their UNS and EN numbers on a data sheet, in US or SI units, tables
+comparing the alloys (nominal composition, scaling temperature,
 categories), weight tables and calculators for plate, rod, wire, sheet and
 pipe, and prints any of them to a file, a printer, a print command or PDF
 files.")

@@ -10,9 +10,12 @@
 #include "alloys/comparison_screen.h"
 #include "alloys/printed_sheet.h"
 #include "alloys/sheet_items.h"
+#include "alloys/si_sheet.h"
 #include "console/screen.h"
 #include "kit/screen_kit.h"
 #include "picture/picture.h"
+#include "units/unit_system.h"
+#include "units/units_setting.h"
 
 namespace keldora {
 namespace {
@@ -145,7 +148,40 @@ void DrawAlloySheet(const AlloyRow& alloy) {
   ShowApplicationAndFooter(alloy, layout);
 }
 
+namespace {
+
+// The sheet of the chosen alloy in the units in use and its print offer, again in the other
+// units each time the answer is the units key.
+void ShowChosenSheet() {
+  while (true) {
+    if (CurrentUnits == UnitSystem::kSi) {
+      ShowSiSheet();
+      AskPrintOrContinue("Touch <P> to Print, <U> for US units, <SPACE BAR> to continue");
+    } else {
+      DrawAlloySheet(AlloyAt(CurrentAlloy));
+      AskPrintOrContinue();
+    }
+    if (MenuChoice != "U") break;
+    SwitchUnits();
+  }
+  if (MenuChoice != "P") return;
+  if (CurrentUnits == UnitSystem::kSi) {
+    PrintSiAlloySheet();
+  } else {
+    PrintAlloySheet();
+  }
+}
+
+}  // namespace
+
 void DrawSheetFrame() { DrawScreenFrameTitled("Keldora - Typical Values"); }
+
+void DrawGradeSheet(const Grade& grade) {
+  if (CurrentUnits == UnitSystem::kSi)
+    DrawSiSheet(AlloyOf(grade), grade.designations);
+  else
+    DrawAlloySheet(AlloyOf(grade));
+}
 
 void ShowAlloySheet() {
   while (true) {
@@ -153,13 +189,10 @@ void ShowAlloySheet() {
     MoveCursor(3);
     PickAlloys();
     if (CurrentAlloy == 0) return;
-    if (PickedAlloys.size() > 1) {
+    if (PickedAlloys.size() > 1)
       ShowComparison(PickedAlloys);
-      continue;
-    }
-    DrawAlloySheet(AlloyAt(CurrentAlloy));
-    AskPrintOrContinue();
-    if (MenuChoice == "P") PrintAlloySheet();
+    else
+      ShowChosenSheet();
   }
 }
 

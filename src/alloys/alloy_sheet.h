@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alloys/alloy_table.h"
+#include "alloys/grades.h"
 
 namespace keldora {
 
@@ -9,6 +10,8 @@ namespace keldora {
 void ShowAlloySheet();
 // The property sheet of the alloy inside its frame, on a cleared screen; nothing is asked.
 void DrawAlloySheet(const AlloyRow& alloy);
+// The sheet of the grade in the units in use, on a cleared screen; nothing is asked.
+void DrawGradeSheet(const Grade& grade);
 // The screen frame with "Keldora - Typical Values" in its middle cell.
 void DrawSheetFrame();
 

@@ -24,9 +24,9 @@ const ComparedProperty kMechanical[] = {
      Best::kHighest},
 };
 
-// More conduction and less expansion are better; the rest depend on the use. The table's
-// temperatures in degrees F (32 to 200 and to 1000, at 200 and at 500) are 0 to 93 and to 538,
-// at 93 and at 260 degrees C.
+// More conduction and less expansion are better; the rest depend on the use. In SI units the
+// temperatures of the columns are named as the SI sheet names them: 32-212 F is 0-100 C,
+// 32-1000 F 0-540 C, 500 F 260 C.
 const ComparedProperty kPhysical[] = {
     {"density", "Density", &AlloyRow::Density, nullptr, Quantity::kDensity, "#.###"},
     {"electrical_resistivity", "Resistivity", &AlloyRow::ElectricalResistivity, nullptr, Quantity::kResistivity,
@@ -35,12 +35,12 @@ const ComparedProperty kPhysical[] = {
      "#,###"},
     {"elastic_modulus", "Elastic modulus", &AlloyRow::ElasticModulus, nullptr, Quantity::kModulus, "###.#"},
     {"expansion_to_200f", "Expansion 0-200\xF8" "F", &AlloyRow::ExpansionCoef200, nullptr, Quantity::kExpansion,
-     "##.#", Best::kLowest, false, "Expansion 0-93\xF8" "C"},
+     "##.#", Best::kLowest, false, "Expansion 0-100\xF8" "C"},
     {"expansion_to_1000f", "Expansion 0-1000\xF8" "F", &AlloyRow::ExpansionCoef1000, nullptr,
-     Quantity::kExpansion, "##.#", Best::kLowest, false, "Expansion 0-538\xF8" "C"},
+     Quantity::kExpansion, "##.#", Best::kLowest, false, "Expansion 0-540\xF8" "C"},
     {"specific_heat", "Specific heat", &AlloyRow::SpecificHeat, nullptr, Quantity::kSpecificHeat, "#.##"},
     {"thermal_conductivity_200f", "Conductivity 200\xF8" "F", &AlloyRow::ThermalConductivity200, nullptr,
-     Quantity::kConductivity, "##.##", Best::kHighest, false, "Conductivity 93\xF8" "C"},
+     Quantity::kConductivity, "##.##", Best::kHighest, false, "Conductivity 100\xF8" "C"},
     {"thermal_conductivity_500f", "Conductivity 500\xF8" "F", &AlloyRow::ThermalConductivity500, nullptr,
      Quantity::kConductivity, "##.##", Best::kHighest, false, "Conductivity 260\xF8" "C"},
 };

@@ -9,6 +9,8 @@
 #include "console/printer.h"
 #include "console/screen.h"
 #include "kit/screen_kit.h"
+#include "units/unit_system.h"
+#include "units/units_setting.h"
 
 namespace keldora {
 namespace {
@@ -66,12 +68,21 @@ void DrawComparisonPage(const ComparisonPage& page) {
   SetColors(7, 1);
 }
 
+// As on the property sheet, the units key at the print offer shows the comparison again, from
+// its first page, in the other units.
 void ShowComparison(const std::vector<int>& rows) {
-  const auto pages = ComparisonPages(GradesOfRows(rows), CurrentUnits);
-  DrawComparisonPage(pages[0]);
-  WaitForSpaceBar();
-  DrawComparisonPage(pages[1]);
-  AskPrintOrContinue();
+  while (true) {
+    const auto pages = ComparisonPages(GradesOfRows(rows), CurrentUnits);
+    DrawComparisonPage(pages[0]);
+    WaitForSpaceBar();
+    DrawComparisonPage(pages[1]);
+    if (CurrentUnits == UnitSystem::kSi)
+      AskPrintOrContinue("Touch <P> to Print, <U> for US units, <SPACE BAR> to continue");
+    else
+      AskPrintOrContinue();
+    if (MenuChoice != "U") break;
+    SwitchUnits();
+  }
   if (MenuChoice == "P") PrintComparison(rows);
 }
 

@@ -7,9 +7,9 @@
 
 namespace keldora {
 
-// The alloys of the rows side by side, a page at a time in the screen frame: the properties,
-// then, after a key, the composition with the print offer; "P" prints the comparison. Leaves
-// MenuChoice as the offer left it.
+// The alloys of the rows side by side in the units in use, a page at a time in the screen
+// frame: the properties, then, after a key, the composition with the print offer; "P" prints
+// the comparison, "U" shows it again in the other units. Leaves MenuChoice as the offer left it.
 void ShowComparison(const std::vector<int>& rows);
 // One page on a cleared screen inside the frame; nothing is asked.
 void DrawComparisonPage(const ComparisonPage& page);

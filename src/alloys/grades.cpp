@@ -25,13 +25,12 @@ bool Names(std::string_view designation, const std::string& wanted) {
 bool CarriesNumber(const Grade& grade, const std::string& wanted) {
   const AlloyRow& alloy = AlloyOf(grade);
   const Designations& names = grade.designations;
-  return Names(alloy.AisiType, wanted) || Names(alloy.UnsNumber, wanted) ||
-         Names(names.uns_number, wanted) || Names(names.en_number, wanted);
+  return Names(alloy.AisiType, wanted) || Names(alloy.UnsNumber, wanted) || Names(names.uns_number, wanted);
 }
 
 bool CarriesName(const Grade& grade, const std::string& wanted) {
   const std::vector<std::string>& others = grade.designations.other_names;
-  return Names(AlloyOf(grade).CommonName, wanted) ||
+  return Names(grade.designations.en_number, wanted) || Names(AlloyOf(grade).CommonName, wanted) ||
          std::any_of(others.begin(), others.end(),
                      [&wanted](const std::string& name) { return Names(name, wanted); });
 }

@@ -34,13 +34,13 @@ std::span<const Grade> Grades();
 const Grade* GradeOfRow(int row);
 const AlloyRow& AlloyOf(const Grade& grade);
 
-// What a typed designation names. Letter case and blanks are ignored. An AISI type, UNS
-// number or EN number names the first grade that carries it (classic before modern); a
+// What a typed designation names. Letter case and blanks are ignored. An AISI type or UNS
+// number names the first grade that carries it (classic before modern); an EN number or a
 // common name (another name of the designations file, or the table's common name) names a
-// grade only when no other grade carries it too.
+// grade only when no other grade carries it too (1.4833 is both 309 and 309S).
 struct GradeLookup {
   const Grade* grade = nullptr;          // the grade named; null when none or several
-  std::vector<const Grade*> candidates;  // the grades a shared common name names
+  std::vector<const Grade*> candidates;  // the grades a shared EN number or name names
 };
 GradeLookup FindGrade(std::string_view typed);
 

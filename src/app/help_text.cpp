@@ -57,8 +57,10 @@ Keys
                   compare them side by side, the best values bright;
                   0 or ENTER alone goes back
   Print offer     P prints, the space bar or any other key goes on
-  Units           U switches between US and SI units on the property sheet,
-                  the weight table and the calculators, and is remembered
+  Units           U switches between US and SI units at the property sheet's
+                  print offer, on the weight table, in the calculator menu and
+                  as a calculator's first answer; the choice is remembered.
+                  In SI the wire calculator takes mm, or a gauge after G (G12)
   Property guide  1 to 5 open a document, C the next page, P prints the page,
                   ENTER goes back
   Weight table    N another alloy, A the calculators, P prints, Q the menu;

@@ -21,7 +21,7 @@ namespace {
 std::string SheetText(const Grade& grade) {
   ResetConsole();
   SetColors(7, 1);
-  DrawAlloySheet(AlloyOf(grade));
+  DrawGradeSheet(grade);
   return FramedRowsText(4, 23);
 }
 

@@ -92,10 +92,18 @@ std::optional<Measured> Measure(const Shape& shape, const std::vector<std::strin
   return measured;
 }
 
-Piece PieceOf(const Measured& measured) {
+// A dimension in the unit the calculator of the units takes it in: inches or feet on the US
+// calculators, millimetres or metres on the SI ones.
+double InCalculatorUnits(const DimensionOf& dimension, double value, UnitSystem units) {
+  if (units == UnitSystem::kUs) return value;
+  return dimension.in_feet ? FeetToMetres(value) : InchesToMillimetres(value);
+}
+
+Piece PieceOf(const Shape& shape, const Measured& measured, UnitSystem units) {
   Piece piece;
-  piece.first = static_cast<float>(measured.values[0]);
-  for (std::size_t i = 1; i < measured.values.size(); ++i) piece.further[i - 1] = static_cast<float>(measured.values[i]);
+  piece.first = static_cast<float>(InCalculatorUnits(shape.dimensions[0], measured.values[0], units));
+  for (std::size_t i = 1; i < measured.values.size(); ++i)
+    piece.further[i - 1] = static_cast<float>(InCalculatorUnits(shape.dimensions[i], measured.values[i], units));
   return piece;
 }
 
@@ -114,7 +122,7 @@ OutputRecord PieceRecord(const Shape& shape, const Grade& grade, const Measured&
     const DimensionOf& dimension = shape.dimensions[i];
     const double value = measured.values[i];
     const char* unit = dimension.in_feet ? (si ? "_m" : "_ft") : (si ? "_mm" : "_in");
-    const double shown = !si ? value : dimension.in_feet ? FeetToMetres(value) : InchesToMillimetres(value);
+    const double shown = InCalculatorUnits(dimension, value, CurrentUnits);
     record.push_back({std::string(dimension.key) + unit, ShortestDecimal(static_cast<float>(shown))});
   }
   record.push_back({"weight_lb", ShortestDecimal(pounds)});
@@ -146,8 +154,12 @@ int RunWeight(const std::string& shape_name, const std::string& typed_grade, con
   const Grade& grade = NamedGrade(typed_grade);
   const float density = AlloyOf(grade).Density;
   if (!(density > 0)) FailCommand("AISI " + Cp437ToUtf8(DesignationOf(grade)) + " has no density in the alloy table");
-  const float pounds = Calculator(shape->calculator).pounds(PieceOf(*measured), density);
-  const float kilograms = kKilogramsPerPound * pounds;
+  // The calculators of the units in use: the US ones weigh in pounds, the SI ones in kilograms.
+  const CalculatorDescription& calculator = Calculator(shape->calculator, CurrentUnits);
+  const PieceWeights weights = WeighPiece(calculator, PieceOf(*shape, *measured, CurrentUnits), density);
+  const bool si = CurrentUnits == UnitSystem::kSi;
+  const float pounds = si ? weights.other : weights.weight;
+  const float kilograms = si ? weights.weight : weights.other;
   if (format == Format::kText)
     Out(PieceLine(*shape, grade, typed, pounds, kilograms));
   else

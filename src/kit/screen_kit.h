@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace keldora {
 
@@ -39,6 +40,9 @@ void WaitForSpaceBar();
 void WaitForKeyRow22();
 // Row-25 print offer; sets MenuChoice upper-cased; leaves 7 on 1. Print when it is "P".
 void AskPrintOrContinue();
+// The same offer in other words, centred between the same shading (at most 70 characters);
+// a click on "<P>" or "<U>" in them acts as that key.
+void AskPrintOrContinue(std::string_view words);
 void PlayTopCue();
 void PlayEndCue();
 

@@ -11,6 +11,7 @@
 #include "console/screen.h"
 #include "kit/screen_kit.h"
 #include "picture/picture.h"
+#include "units/quantities.h"
 #include "weights/calculator_description.h"
 #include "weights/weight_constants.h"
 
@@ -35,12 +36,13 @@ class CalculatorRun {
  public:
   explicit CalculatorRun(const CalculatorDescription& calculator) : calculator_(calculator) {}
 
-  void Run() {
+  // True when the calculator ends with the units key.
+  bool Run() {
     ClearScreen();
     ShowHeading();
     while (true) {
       Piece piece;
-      if (!AskFirstAnswer(piece)) return;
+      if (!AskFirstAnswer(piece)) return IsUnitsKeyAnswer(MenuChoice);
       ClearRefusal();
       AskFurtherAnswers(piece);
       BlankQuestionRows();
@@ -70,13 +72,14 @@ class CalculatorRun {
     PrintText(AlloyAt(CurrentAlloy).AisiType);
   }
 
-  // False when the answer is empty. An answer without a dimension is refused and asked again.
+  // False when the answer is empty or the units key. An answer without a dimension is refused
+  // and asked again.
   bool AskFirstAnswer(Piece& piece) {
     while (true) {
       MoveCursor(calculator_.question_row, 1);
       MenuChoice = AskValue(calculator_.first_question, kTextAnswer);
-      if (MenuChoice.empty()) return false;
-      const std::string_view reason = calculator_.take_first(NumericValue(MenuChoice), piece);
+      if (MenuChoice.empty() || IsUnitsKeyAnswer(MenuChoice)) return false;
+      const std::string_view reason = calculator_.take_first(MenuChoice, piece);
       if (reason.empty()) return true;
       BlankQuestionRows();
       Refuse(reason);
@@ -129,12 +132,11 @@ class CalculatorRun {
 
   std::vector<PictureValue> ResultValues(const Piece& piece) const {
     const AlloyRow& alloy = AlloyAt(CurrentAlloy);
-    const float pounds = calculator_.pounds(piece, alloy.Density);
-    const float kilograms = kKilogramsPerPound * pounds;
+    const PieceWeights weights = WeighPiece(calculator_, piece, alloy.Density);
     std::vector<PictureValue> values{alloy.AisiType};
     for (PictureValue& value : calculator_.dimensions(piece)) values.push_back(std::move(value));
-    values.emplace_back(pounds);
-    values.emplace_back(kilograms);
+    values.emplace_back(weights.weight);
+    values.emplace_back(weights.other);
     return values;
   }
 
@@ -157,6 +159,6 @@ class CalculatorRun {
 
 }  // namespace
 
-void RunCalculator(const CalculatorDescription& calculator) { CalculatorRun(calculator).Run(); }
+bool RunCalculator(const CalculatorDescription& calculator) { return CalculatorRun(calculator).Run(); }
 
 }  // namespace keldora

@@ -298,19 +298,6 @@ std::vector<std::string> BundledDesignations() {
   return designations;
 }
 
-// A value too wide for its field is marked with a percent sign directly before the number;
-// the percent signs of the labels are followed by blanks.
-bool HasOverflowMark(const std::string& text) {
-  const auto digit = [&](std::size_t at) {
-    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0;
-  };
-  for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
-    const char next = at + 1 < text.size() ? text[at + 1] : ' ';
-    if (digit(at + 1) || next == '-' || next == '.' || (next == ' ' && digit(at + 2))) return true;
-  }
-  return false;
-}
-
 TEST(BundledSheets, EveryAlloyShowsAndPrintsWithoutOverflow) {
   const std::vector<std::string> designations = BundledDesignations();
   ASSERT_EQ(designations.size(), 27u);

@@ -233,6 +233,26 @@ TEST(Comparison, CompositionPageEndsWithThePittingResistance) {
   EXPECT_EQ(shot.Text(25, 14, 55), "\xB0\xB1\xB2  Touch <P> to Print or <SPACE BAR> to continue  \xB2\xB1\xB0");
 }
 
+// In SI units the values, units and temperatures of the lines are the SI sheet's; the units key
+// at the print offer shows the comparison again in US units.
+TEST(Comparison, UnitsKeyShowsItInTheOtherUnits) {
+  TempFolder folder;
+  WriteGrades(folder);
+  ProgramRun run(folder.path());
+  run.UnitsVariable("si").Keys("j").Line("316 304 2205").Snap().Keys(" ").Snap().Keys("u").Snap().Run();
+  const Shot& si = run.ShotAt(0);
+  EXPECT_EQ(si.Row(7), Cp437Row("║ Tensile strength   MPa                  585        585        860            ║")) << si.Dump();
+  EXPECT_EQ(si.Row(15), Cp437Row("║ Density            kg/m3               8030       8030       7830            ║"));
+  EXPECT_EQ(si.Row(19), Cp437Row("║ Expansion 0-100°C  µm/m·°C             16.0       17.3       13.5            ║"));
+  EXPECT_EQ(si.Row(22), Cp437Row("║ Conductivity 100°C W/m·K               16.3       16.3       15.1            ║"));
+  const std::string offer = run.ShotAt(1).Row(25);
+  EXPECT_NE(offer.find("\xB0\xB1\xB2  Touch <P> to Print, <U> for US units, <SPACE BAR> to continue  \xB2\xB1\xB0"),
+            std::string::npos)
+      << offer;
+  const Shot& us = run.ShotAt(2);
+  EXPECT_EQ(us.Row(7), Cp437Row("║ Tensile strength   psi               85,000     85,000    125,000            ║")) << us.Dump();
+}
+
 // On paper in the layout of the screen: the frame's header, both pages' lines, a mark after
 // each best value and the note that explains it, one page; then the picker again.
 TEST(Comparison, PrintsBothPagesWithTheBestValuesMarked) {

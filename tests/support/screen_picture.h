@@ -9,9 +9,9 @@
 
 namespace keldora::testing {
 
-// Rows 1 to 25 as UTF-8, ASCII plus the drawing glyphs the screens use (╔ ═ ─ ░ ° and the
-// like); a row shorter than 80 columns goes on in blanks. The glyphs map to their code page
-// 437 codes through a table of the test's own.
+// Rows 1 to 25 as UTF-8, ASCII plus the drawing glyphs and unit signs the screens use (╔ ═ ─
+// ░ ° µ Ω · ² and the like); a row shorter than 80 columns goes on in blanks. The glyphs map
+// to their code page 437 codes through a table of the test's own.
 using ScreenPicture = std::vector<std::string>;
 
 // A mark in a colour picture and the colours it stands for.
