@@ -28,6 +28,13 @@ constexpr std::string_view kHeading = "# Keldora settings; the units key rewrite
 fs::path g_settings_file;
 bool g_write_failure_noted = false;
 
+// As the other messages put it: "permission denied", not "Permission denied".
+std::string Reason(int error) {
+  std::string reason = std::strerror(error);
+  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+  return reason;
+}
+
 std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
@@ -68,7 +75,7 @@ bool ReadSettingsFile(const fs::path& path, std::string& text, std::string& prob
   const UniqueDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!file) {
     if (errno == ENOENT) return true;
-    problem = std::strerror(errno);
+    problem = Reason(errno);
     return false;
   }
   struct stat status {};
@@ -81,7 +88,7 @@ bool ReadSettingsFile(const fs::path& path, std::string& text, std::string& prob
     const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      problem = std::strerror(errno);
+      problem = Reason(errno);
       return false;
     }
     if (got == 0) return true;
@@ -151,13 +158,13 @@ std::string ReplaceFile(const fs::path& path, std::string_view text) {
   if (error) return "cannot create " + path.parent_path().string() + ": " + error.message();
   std::string partial = (path.parent_path() / (path.filename().string() + ".XXXXXX")).string();
   const UniqueDescriptor file(::mkostemp(partial.data(), O_CLOEXEC));
-  if (!file) return "cannot write in " + path.parent_path().string() + ": " + std::strerror(errno);
+  if (!file) return "cannot write in " + path.parent_path().string() + ": " + Reason(errno);
   const bool written = WriteAll(file.get(), text) && ::fsync(file.get()) == 0;
   const int saved = errno;
   if (!written || std::rename(partial.c_str(), path.c_str()) != 0) {
     const int reason = written ? errno : saved;
     ::unlink(partial.c_str());
-    return "cannot write " + path.string() + ": " + std::strerror(reason);
+    return "cannot write " + path.string() + ": " + Reason(reason);
   }
   const UniqueDescriptor folder(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder) ::fsync(folder.get());
