@@ -38,14 +38,17 @@ std::string GradeLine(const Grade& grade) {
   return Cp437ToUtf8(line) + "\n";
 }
 
+std::string WithoutTrailingBlanks(std::string text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  text.resize(end == std::string::npos ? 0 : end + 1);
+  return text;
+}
+
+// The pages one after the other, as on paper, with the mark after each best value.
 std::string ComparisonText(const std::vector<const Grade*>& grades) {
   std::string text;
   for (const ComparisonPage& page : ComparisonPages(grades, CurrentUnits)) {
-    for (const ComparisonLine& line : page) {
-      std::string characters = LineText(line, true);
-      characters.resize(characters.find_last_not_of(' ') == std::string::npos ? 0 : characters.find_last_not_of(' ') + 1);
-      text += ShownText(characters) + "\n";
-    }
+    for (const ComparisonLine& line : page) text += ShownText(WithoutTrailingBlanks(LineText(line, true))) + "\n";
     text += "\n";
   }
   return text + kBestMarkNote + "\n";

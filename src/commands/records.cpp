@@ -16,7 +16,7 @@ using Json = nlohmann::ordered_json;
 // Whole numbers as integers, so that 85000 is written so and not as 85000.0.
 bool IsWhole(double number) { return std::isfinite(number) && std::fabs(number) < 1e15 && number == std::floor(number); }
 
-std::string NumberText(double number) {
+std::string CsvNumber(double number) {
   if (IsWhole(number)) return std::to_string(static_cast<long long>(number));
   char digits[64];
   const auto result = std::to_chars(digits, digits + sizeof digits, number);
@@ -33,7 +33,7 @@ Json JsonValue(const FieldValue& value) {
 }
 
 std::string CsvField(const FieldValue& value) {
-  if (const double* number = std::get_if<double>(&value)) return NumberText(*number);
+  if (const double* number = std::get_if<double>(&value)) return CsvNumber(*number);
   if (const std::string* text = std::get_if<std::string>(&value)) return *text;
   return "";
 }

@@ -1,6 +1,9 @@
 #include "commands/weight_command.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <vector>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -29,13 +32,16 @@ struct Shape {
   std::string_view name;
   CalculatorKind calculator;
   std::vector<DimensionOf> dimensions;  // in the order typed: the piece's first, then further
+  std::string_view usage;               // the dimensions as the refusal names them
 };
 
 const Shape kShapes[] = {
-    {"plate", CalculatorKind::kSheet, {{"length", false}, {"width", false}, {"thickness", false}}},
-    {"bar", CalculatorKind::kRounds, {{"diameter", false}, {"length", true}}},
-    {"wire", CalculatorKind::kWire, {{"diameter", false}, {"length", true}}},
-    {"pipe", CalculatorKind::kPipe, {{"outside_diameter", false}, {"wall", false}, {"length", true}}},
+    {"plate", CalculatorKind::kSheet, {{"length", false}, {"width", false}, {"thickness", false}},
+     "LENGTH WIDTH THICKNESS"},
+    {"bar", CalculatorKind::kRounds, {{"diameter", false}, {"length", true}}, "DIAMETER LENGTH"},
+    {"wire", CalculatorKind::kWire, {{"diameter", false}, {"length", true}}, "GAUGE|DIAMETER LENGTH"},
+    {"pipe", CalculatorKind::kPipe, {{"outside_diameter", false}, {"wall", false}, {"length", true}},
+     "OUTSIDE-DIAMETER WALL LENGTH"},
 };
 
 constexpr double kInchesPerFootExactly = kInchesPerFoot;
@@ -44,16 +50,6 @@ struct Measured {
   std::vector<double> values;  // inches, or feet where the calculator takes feet
   std::optional<double> gauge;
 };
-
-std::string Usage(const Shape& shape) {
-  std::string usage = "weight " + std::string(shape.name) + " GRADE";
-  for (const DimensionOf& dimension : shape.dimensions) {
-    std::string name = dimension.key;
-    std::transform(name.begin(), name.end(), name.begin(), [](char c) { return c == '_' ? '-' : static_cast<char>(std::toupper(c)); });
-    usage += " " + (shape.calculator == CalculatorKind::kWire && dimension.key == std::string("diameter") ? "GAUGE|DIAMETER" : name);
-  }
-  return usage;
-}
 
 // A number alone is a wire gauge; its diameter must be one a single can hold.
 std::optional<double> Gauge(const std::string& text) {
@@ -68,7 +64,8 @@ std::optional<double> Gauge(const std::string& text) {
 // The typed dimensions, or a refusal naming the one that is wrong.
 std::optional<Measured> Measure(const Shape& shape, const std::vector<std::string>& typed) {
   if (typed.size() != shape.dimensions.size()) {
-    Complain("usage: keldora " + Usage(shape) + " (dimensions with units: 10mm, 0.25in, 3m, 10ft)");
+    Complain("usage: keldora weight " + std::string(shape.name) + " GRADE " + std::string(shape.usage) +
+             " (dimensions with units: 10mm, 0.25in, 3m, 10ft)");
     return std::nullopt;
   }
   Measured measured;
