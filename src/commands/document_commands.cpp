@@ -79,10 +79,12 @@ int RunSearch(const std::vector<std::string>& words, const DocumentList& documen
     const std::string_view line = index.Line(hit).substr(1);  // without the viewer's blank
     Out(Cp437ToUtf8(index.Document(hit.document).title) + ":" + std::to_string(hit.line) + ": " + Cp437ToUtf8(line) + "\n");
   }
-  for (std::size_t n = 0; n < index.DocumentCount(); ++n)
-    if (!index.Readable(n))
-      Complain(std::string(index.Document(n).file_name) + ": cannot be read in " + DataFolder().string() +
-               ", left out of the search");
+  for (std::size_t n = 0; n < index.DocumentCount(); ++n) {
+    if (index.Readable(n)) continue;
+    const char* file = index.Document(n).file_name;
+    Complain(std::string(file) + (FindFile(file).empty() ? ": not found in " : ": cannot be read in ") +
+             DataFolder().string() + ", left out of the search");
+  }
   return outcome.hits.empty() || outcome.unread > 0 ? kCommandFailed : kCommandDone;
 }
 

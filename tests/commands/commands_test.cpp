@@ -113,6 +113,9 @@ TEST(Commands, ShowWritesTheWholeDocument) {
 TEST(Commands, FailuresAndWrongCommandLinesEndWithTheirStatus) {
   const TempFolder documents_only;
   documents_only.CopyFromRunFolder("ECONOMIC.TXT");
+  const TempFolder one_lost;  // every document but one
+  for (const fs::path& document : BundledDocuments())
+    if (document.filename() != "PITTING.TXT") one_lost.CopyFromRunFolder(document.filename().string());
   const struct {
     std::string arguments;
     std::string environment;
@@ -126,6 +129,9 @@ TEST(Commands, FailuresAndWrongCommandLinesEndWithTheirStatus) {
        "keldora: YOVADATA: file not found in " + documents_only.path().string() + "\n"},
       {"show NOSUCH", "", 1, "keldora: no document is called 'NOSUCH' (keldora show --list lists them)\n"},
       {"search qqqzzz", "", 1, ""},  // as grep: nothing found, nothing said
+      {"search qqqzzz", "KELDORA_DATA='" + one_lost.path().string() + "'", 1,
+       "keldora: PITTING.TXT: not found in " + one_lost.path().string() + ", left out of the search\n"},
+      {"show", "", 2, "keldora: show: DOCUMENT is required (or --list); try 'keldora show --help'\n"},
       {"compare 304 304", "", 2, "keldora: compare takes 2 to 4 different grades; 1 named\n"},
       {"weight plate 304 48 96in 1in", "", 2,
        "keldora: '48' is not a dimension: a positive number and its unit, as 10mm, 0.25in, 3m or 10ft\n"},
