@@ -1,18 +1,11 @@
 #include "units/units_setting.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "base/exit_notes.h"
-#include "base/unique_descriptor.h"
+#include "units/settings_file.h"
 #include "units/unit_system.h"
 
 namespace keldora {
@@ -21,19 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kUnitsName = "units";
-// A settings file is a few lines; anything larger is not one, and is not read into memory.
-constexpr std::size_t kLargestFile = 64 * 1024;
 constexpr std::string_view kHeading = "# Keldora settings; the units key rewrites this file.";
 
 fs::path g_settings_file;
 bool g_write_failure_noted = false;
-
-// As the other messages put it: "permission denied", not "Permission denied".
-std::string Reason(int error) {
-  std::string reason = std::strerror(error);
-  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
-  return reason;
-}
 
 std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -66,36 +50,6 @@ bool IsPlainText(std::string_view text) {
     if ((code < 32 && c != '\t' && c != '\r' && c != '\n') || code == 127) return false;
   }
   return true;
-}
-
-// The file's text; false with the reason when it is there but cannot be read. A missing file
-// reads as empty.
-bool ReadSettingsFile(const fs::path& path, std::string& text, std::string& problem) {
-  text.clear();
-  const UniqueDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!file) {
-    if (errno == ENOENT) return true;
-    problem = Reason(errno);
-    return false;
-  }
-  struct stat status {};
-  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    problem = "not a regular file";
-    return false;
-  }
-  char buffer[4096];
-  while (text.size() <= kLargestFile) {
-    const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      problem = Reason(errno);
-      return false;
-    }
-    if (got == 0) return true;
-    text.append(buffer, static_cast<std::size_t>(got));
-  }
-  problem = "larger than a settings file can be";
-  return false;
 }
 
 // The units the file chooses, none when it chooses none; the problem when it is damaged.
@@ -138,37 +92,6 @@ std::string NewText(std::string_view old_text, UnitSystem units) {
     if (IsSkipped(line)) text += std::string(line) + "\n";
   if (text.empty()) text = std::string(kHeading) + "\n";
   return text + std::string(kUnitsName) + " = " + std::string(UnitSystemName(units)) + "\n";
-}
-
-bool WriteAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(descriptor, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
-// Written beside its name, flushed to the disk and renamed into place, so that the file is
-// always either the old one or the new one. Returns the reason it could not be, or "".
-std::string ReplaceFile(const fs::path& path, std::string_view text) {
-  std::error_code error;
-  fs::create_directories(path.parent_path(), error);
-  if (error) return "cannot create " + path.parent_path().string() + ": " + error.message();
-  std::string partial = (path.parent_path() / (path.filename().string() + ".XXXXXX")).string();
-  const UniqueDescriptor file(::mkostemp(partial.data(), O_CLOEXEC));
-  if (!file) return "cannot write in " + path.parent_path().string() + ": " + Reason(errno);
-  const bool written = WriteAll(file.get(), text) && ::fsync(file.get()) == 0;
-  const int saved = errno;
-  if (!written || std::rename(partial.c_str(), path.c_str()) != 0) {
-    const int reason = written ? errno : saved;
-    ::unlink(partial.c_str());
-    return "cannot write " + path.string() + ": " + Reason(reason);
-  }
-  const UniqueDescriptor folder(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder) ::fsync(folder.get());
-  return {};
 }
 
 void NoteWriteFailure(const std::string& reason) {
@@ -225,7 +148,7 @@ void SwitchUnits() {
   std::string old_text;
   std::string problem;
   if (!ReadSettingsFile(g_settings_file, old_text, problem)) old_text.clear();
-  const std::string reason = ReplaceFile(g_settings_file, NewText(old_text, CurrentUnits));
+  const std::string reason = ReplaceSettingsFile(g_settings_file, NewText(old_text, CurrentUnits));
   if (!reason.empty()) NoteWriteFailure(reason);
 }
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "alloy_source_table.h"
 #include "alloys/alloy_record_layout.h"
+#include "data/alloy_tables.h"
 #include "support/data_files.h"
 
 namespace keldora {
@@ -22,8 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ReadBytes;
-
-constexpr std::size_t kModernGradeCount = 19;
+using namespace testing::tables;
 
 enum class Family { kAustenitic, kDuplex, kFerritic, kMartensitic, kPrecipitationHardening };
 
@@ -110,67 +109,6 @@ const AlloyField* FieldNamed(std::string_view name) {
   for (const AlloyField& field : AlloyRecordLayout())
     if (field.name == name) return &field;
   return nullptr;
-}
-
-std::vector<AlloyRow> ReadTable(std::string_view file, std::size_t rows) {
-  const AlloySource source = ReadAlloySource(ReadBytes(fs::path(KELDORA_DATA_DIR) / file), rows);
-  EXPECT_EQ(source.error, "") << file;
-  return source.rows;
-}
-
-std::vector<AlloyRow> BothTables() {
-  std::vector<AlloyRow> rows = ReadTable("alloys.tsv", kAlloyRecordCount);
-  for (AlloyRow& row : ReadTable("modern_alloys.tsv", kModernGradeCount)) rows.push_back(std::move(row));
-  return rows;
-}
-
-// One row of designations.tsv.
-struct Designation {
-  std::string grade, uns, en_number, en_name;
-  float nitrogen = 0;
-  std::string other_names;
-};
-
-std::vector<std::string> Split(std::string_view line, char separator) {
-  std::vector<std::string> cells;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = line.find(separator, start);
-    cells.emplace_back(line.substr(start, end - start));
-    if (end == std::string_view::npos) return cells;
-    start = end + 1;
-  }
-}
-std::vector<std::string> SplitTabs(std::string_view line) { return Split(line, '\t'); }
-std::vector<std::string> SplitCommas(std::string_view list) { return Split(list, ','); }
-
-std::vector<Designation> ReadDesignations() {
-  const std::string text = ReadBytes(fs::path(KELDORA_DATA_DIR) / "designations.tsv");
-  std::vector<Designation> rows;
-  bool header_seen = false;
-  std::size_t start = 0;
-  for (std::size_t number = 1; start < text.size(); ++number) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    start = end + 1;
-    if (line.empty() || line.starts_with('#')) continue;
-    if (!header_seen) {
-      header_seen = true;
-      EXPECT_EQ(line, "Grade\tUnsNumber\tEnNumber\tEnName\tNitrogen\tOtherNames");
-      continue;
-    }
-    const std::vector<std::string> cells = SplitTabs(line);
-    if (cells.size() != 6) {
-      ADD_FAILURE() << "designations.tsv line " << number << ": " << cells.size() << " cells, 6 needed";
-      continue;
-    }
-    char* stop = nullptr;
-    const float nitrogen = std::strtof(cells[4].c_str(), &stop);
-    EXPECT_TRUE(!cells[4].empty() && *stop == '\0') << "line " << number << ": nitrogen \"" << cells[4] << "\"";
-    rows.push_back({cells[0], cells[1], cells[2], cells[3], nitrogen, cells[5]});
-  }
-  EXPECT_TRUE(header_seen) << "designations.tsv has no header";
-  return rows;
 }
 
 // The nitrogen range "N 0.14-0.20" or "N .05-.20" of an Others text, as its middle.
@@ -282,7 +220,7 @@ TEST(Designations, EnNumbersNamesAndNitrogenAreInTheirForms) {
     const std::optional<float> middle = NitrogenRangeMiddle(others_of[designation.grade]);
     EXPECT_NEAR(designation.nitrogen, middle.value_or(0.0f), 1e-4f) << others_of[designation.grade];
     if (designation.other_names.empty()) continue;
-    for (const std::string& name : SplitCommas(designation.other_names))
+    for (const std::string& name : Split(designation.other_names, ','))
       EXPECT_TRUE(!name.empty() && name.find(' ') == std::string::npos) << "other name \"" << name << "\"";
   }
 }
