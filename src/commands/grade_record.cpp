@@ -75,7 +75,8 @@ OutputRecord GradeRecord(const Grade& grade, UnitSystem units) {
   AddProperties(record, PhysicalCompared(), grade, units);
   AddProperties(record, CompositionCompared(), grade, units);
   record.push_back({"other_elements", TextOf(alloy.OtherElements)});
-  record.push_back({"pren", ShortestDecimal(PittingResistance(grade))});
+  // Cr, Mo and N have at most three decimals and 3.3 one: more would only show the single's error.
+  record.push_back({"pren", RoundedDecimal(PittingResistance(grade), 4)});
   record.push_back({"filler_metal", TextOf(alloy.FillerMetal)});
   record.push_back({"typical_application", TextOf(alloy.TypicalApplication)});
   return record;
