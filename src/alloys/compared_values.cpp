@@ -35,14 +35,14 @@ const ComparedProperty kPhysical[] = {
      "#,###"},
     {"elastic_modulus", "Elastic modulus", &AlloyRow::ElasticModulus, nullptr, Quantity::kModulus, "###.#"},
     {"expansion_to_200f", "Expansion 0-200\xF8" "F", &AlloyRow::ExpansionCoef200, nullptr, Quantity::kExpansion,
-     "##.#", Best::kLowest, false, "Expansion 0-100\xF8" "C"},
+     "##.#", Best::kLowest, false, "Expansion 0-100\xF8" "C", "expansion_to_100c"},
     {"expansion_to_1000f", "Expansion 0-1000\xF8" "F", &AlloyRow::ExpansionCoef1000, nullptr,
-     Quantity::kExpansion, "##.#", Best::kLowest, false, "Expansion 0-540\xF8" "C"},
+     Quantity::kExpansion, "##.#", Best::kLowest, false, "Expansion 0-540\xF8" "C", "expansion_to_540c"},
     {"specific_heat", "Specific heat", &AlloyRow::SpecificHeat, nullptr, Quantity::kSpecificHeat, "#.##"},
     {"thermal_conductivity_200f", "Conductivity 200\xF8" "F", &AlloyRow::ThermalConductivity200, nullptr,
-     Quantity::kConductivity, "##.##", Best::kHighest, false, "Conductivity 100\xF8" "C"},
+     Quantity::kConductivity, "##.##", Best::kHighest, false, "Conductivity 100\xF8" "C", "thermal_conductivity_100c"},
     {"thermal_conductivity_500f", "Conductivity 500\xF8" "F", &AlloyRow::ThermalConductivity500, nullptr,
-     Quantity::kConductivity, "##.##", Best::kHighest, false, "Conductivity 260\xF8" "C"},
+     Quantity::kConductivity, "##.##", Best::kHighest, false, "Conductivity 260\xF8" "C", "thermal_conductivity_260c"},
 };
 
 // Phosphorus, sulfur and nitrogen with three decimals, as the sheet gives the first two.
@@ -101,6 +101,10 @@ std::string ValueText(const ComparedProperty& property, double value, UnitSystem
 
 std::string_view NameIn(const ComparedProperty& property, UnitSystem units) {
   return units == UnitSystem::kSi && !property.si_name.empty() ? property.si_name : property.name;
+}
+
+std::string_view KeyIn(const ComparedProperty& property, UnitSystem units) {
+  return units == UnitSystem::kSi && !property.si_key.empty() ? property.si_key : property.key;
 }
 
 std::string_view UnitText(Quantity quantity, UnitSystem units) {

@@ -25,6 +25,7 @@ struct ComparedProperty {
   Best best = Best::kNone;
   bool zero_is_a_value = false;  // a composition's 0 is a value; elsewhere 0 means not known
   std::string_view si_name = {};  // the name in SI units where it names a temperature
+  std::string_view si_key = {};   // the stem of its key likewise
 };
 
 std::span<const ComparedProperty> MechanicalCompared();
@@ -37,8 +38,9 @@ std::span<const ComparedProperty> CompositionCompared();
 std::optional<double> ShownValue(const ComparedProperty& property, const Grade& grade, UnitSystem units);
 // A shown value as the comparison writes it (code page 437, at most kValueWidth characters).
 std::string ValueText(const ComparedProperty& property, double value, UnitSystem units);
-// The name as the comparison writes it in the units' system.
+// The name as the comparison writes it in the units' system, and the stem of its key.
 std::string_view NameIn(const ComparedProperty& property, UnitSystem units);
+std::string_view KeyIn(const ComparedProperty& property, UnitSystem units);
 // The unit as the comparison writes it (code page 437).
 std::string_view UnitText(Quantity quantity, UnitSystem units);
 

@@ -30,7 +30,7 @@ constexpr std::array<std::array<std::string_view, 2>, 12> kUnitKeys = {{
 
 std::string KeyOf(const ComparedProperty& property, UnitSystem units) {
   const auto& keys = kUnitKeys[static_cast<std::size_t>(property.quantity)];
-  return std::string(property.key) + "_" + std::string(keys[units == UnitSystem::kSi ? 1 : 0]);
+  return std::string(KeyIn(property, units)) + "_" + std::string(keys[units == UnitSystem::kSi ? 1 : 0]);
 }
 
 // A converted value as rounded for showing; one the table holds, as its single says it.
