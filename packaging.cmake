@@ -18,6 +18,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Libraries are found by dpkg-shlibdeps; what the program opens by name is declared here.
+# CLI11 (libcli11-dev) and nlohmann/json (nlohmann-json3-dev) are needed only to build: they
+# are headers only, so the package depends on neither.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 # The summary is the Description's first line, this the text below it.
 set(CPACK_PACKAGE_DESCRIPTION

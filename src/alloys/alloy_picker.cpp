@@ -1,9 +1,11 @@
 #include "alloys/alloy_picker.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "alloys/alloy_table.h"
+#include "alloys/comparison.h"
 #include "alloys/grades.h"
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
@@ -15,6 +17,7 @@
 namespace keldora {
 
 float CurrentAlloy = 0;
+std::vector<int> PickedAlloys;
 
 namespace {
 
@@ -53,11 +56,12 @@ void ListDesignations() {
   ListModernDesignations();
 }
 
-// The answer row is blanked first: the line editor does not erase a longer earlier answer.
+// The answer row is blanked first, to its end: the line editor does not erase a longer
+// earlier answer, and several designations reach past column 70.
 std::string AskDesignation() {
   MoveCursor(15, 20);
   SetCursorVisible(false);
-  PrintLine(std::string(50, ' '));
+  PrintLine(std::string(61, ' '));
   SetColors(0, 7);
   MoveCursor(15, 25);
   SetCursorVisible(false);
@@ -89,16 +93,35 @@ std::string DesignationsOf(const std::vector<const Grade*>& grades) {
   return list;
 }
 
-// On row 20, the typed line in bright white between the plain words.
-void ComplainAbout(const std::string& typed, const std::vector<const Grade*>& candidates) {
+// The words between blanks and commas.
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char character : line + ' ') {
+    if (character != ' ' && character != ',') {
+      word += character;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  return words;
+}
+
+void AddOnce(std::vector<int>& rows, int row) {
+  if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
+}
+
+// On row 20: the message's plain start, then its bright part, then "!   Try again!".
+void Complain(std::string_view plain, const std::string& bright, const std::string& after = "") {
   MoveCursor(20, 15);
   SetColors(7, 1);
-  PrintText(candidates.empty() ? "You did not mean Alloy " : "Alloy ");
+  PrintText(plain);
   SetColors(15, 1);
-  PrintText(typed);
-  if (!candidates.empty()) {
+  PrintText(bright);
+  if (!after.empty()) {
     SetColors(7, 1);
-    PrintText(" could be " + DesignationsOf(candidates));
+    PrintText(after);
     SetColors(15, 1);
   }
   PrintLine("!   Try again!");
@@ -106,9 +129,17 @@ void ComplainAbout(const std::string& typed, const std::vector<const Grade*>& ca
   SetColors(7, 1);
 }
 
-}  // namespace
+void ComplainAbout(const PickerAnswer& answer) {
+  if (answer.kind == PickerAnswer::Kind::kTooMany)
+    Complain("You can compare up to ", std::to_string(kMostCompared) + " alloys");
+  else if (answer.candidates.empty())
+    Complain("You did not mean Alloy ", answer.unknown);
+  else
+    Complain("Alloy ", answer.unknown, " could be " + DesignationsOf(answer.candidates));
+}
 
-void PickAlloy() {
+void Pick(bool several) {
+  PickedAlloys.clear();
   while (true) {
     CurrentAlloy = kChoiceOpen;
     if (MenuChoice == "0") {
@@ -117,21 +148,60 @@ void PickAlloy() {
     }
     ListDesignations();
     MenuChoice = AskDesignation();
-    if (MenuChoice == "0" || MenuChoice.empty()) {
+    const PickerAnswer answer = ReadPickerAnswer(MenuChoice, several);
+    if (answer.kind == PickerAnswer::Kind::kEnd) {
       CurrentAlloy = kNoAlloy;
       return;
     }
-    if (const int row = MatchingRow(MenuChoice); row != 0) {
-      CurrentAlloy = static_cast<float>(row);
+    if (answer.kind == PickerAnswer::Kind::kAlloys) {
+      PickedAlloys = answer.rows;
+      CurrentAlloy = static_cast<float>(answer.rows.front());
       return;
     }
-    const GradeLookup lookup = LookUp(MenuChoice);
-    if (lookup.grade != nullptr) {
-      CurrentAlloy = static_cast<float>(lookup.grade->row);
-      return;
-    }
-    ComplainAbout(MenuChoice, lookup.candidates);
+    ComplainAbout(answer);
   }
 }
+
+// One designation as typed: a classic AISI type first, then any designation the grade list
+// knows; a common name several grades share names none of them.
+PickerAnswer ReadOne(const std::string& typed) {
+  using Kind = PickerAnswer::Kind;
+  if (const int row = MatchingRow(typed); row != 0) return {Kind::kAlloys, {row}, {}, {}};
+  const GradeLookup lookup = LookUp(typed);
+  if (lookup.grade != nullptr) return {Kind::kAlloys, {lookup.grade->row}, {}, {}};
+  return {Kind::kUnknown, {}, typed, lookup.candidates};
+}
+
+// The words from `first` up to `end` as one name.
+std::string Joined(const std::vector<std::string>& words, std::size_t first, std::size_t end) {
+  std::string name;
+  for (std::size_t i = first; i < end; ++i) name += (i == first ? "" : " ") + words[i];
+  return name;
+}
+
+}  // namespace
+
+PickerAnswer ReadPickerAnswer(const std::string& line, bool several) {
+  using Kind = PickerAnswer::Kind;
+  if (line == "0" || line.empty()) return {Kind::kEnd, {}, {}, {}};
+  const std::vector<std::string> words = Words(line);
+  if (!several || words.size() < 2) return ReadOne(line);
+  // From each word on, the longest run of words that names a grade ("Duplex 2205 316L").
+  PickerAnswer answer{Kind::kAlloys, {}, {}, {}};
+  for (std::size_t first = 0; first < words.size();) {
+    std::size_t end = words.size();
+    PickerAnswer named;
+    for (; end > first; --end)
+      if ((named = ReadOne(Joined(words, first, end))).kind == Kind::kAlloys) break;
+    if (end == first) return ReadOne(words[first]);
+    AddOnce(answer.rows, named.rows.front());
+    first = end;
+  }
+  if (answer.rows.size() > static_cast<std::size_t>(kMostCompared)) return {Kind::kTooMany, {}, {}, {}};
+  return answer;
+}
+
+void PickAlloy() { Pick(false); }
+void PickAlloys() { Pick(true); }
 
 }  // namespace keldora

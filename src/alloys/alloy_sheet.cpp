@@ -7,6 +7,7 @@
 
 #include "alloys/alloy_picker.h"
 #include "alloys/alloy_table.h"
+#include "alloys/comparison_screen.h"
 #include "alloys/printed_sheet.h"
 #include "alloys/sheet_items.h"
 #include "alloys/si_sheet.h"
@@ -136,7 +137,9 @@ void ShowApplicationAndFooter(const AlloyRow& alloy, SheetLayout& layout) {
   PrintText("For standard tolerances on product forms, see the individual specifications");
 }
 
-void ShowSheet(const AlloyRow& alloy) {
+}  // namespace
+
+void DrawAlloySheet(const AlloyRow& alloy) {
   ClearScreen();
   DrawSheetFrame();
   SheetLayout layout;
@@ -146,6 +149,8 @@ void ShowSheet(const AlloyRow& alloy) {
   ShowApplicationAndFooter(alloy, layout);
 }
 
+namespace {
+
 // The sheet of the chosen alloy in the units in use and its print offer, again in the other
 // units each time the answer is the units key.
 void ShowChosenSheet() {
@@ -154,7 +159,7 @@ void ShowChosenSheet() {
       ShowSiSheet();
       AskPrintOrContinue("Touch <P> to Print, <U> for US units, <SPACE BAR> to continue", HelpKind::kPropertySheet);
     } else {
-      ShowSheet(AlloyAt(CurrentAlloy));
+      DrawAlloySheet(AlloyAt(CurrentAlloy));
       AskPrintOrContinue(HelpKind::kPropertySheet);
     }
     if (MenuChoice != "U") break;
@@ -172,13 +177,23 @@ void ShowChosenSheet() {
 
 void DrawSheetFrame() { DrawScreenFrameTitled("Keldora - Typical Values"); }
 
+void DrawGradeSheet(const Grade& grade) {
+  if (CurrentUnits == UnitSystem::kSi)
+    DrawSiSheet(AlloyOf(grade), grade.designations);
+  else
+    DrawAlloySheet(AlloyOf(grade));
+}
+
 void ShowAlloySheet() {
   while (true) {
     ClearScreen();
     MoveCursor(3);
-    PickAlloy();
+    PickAlloys();
     if (CurrentAlloy == 0) return;
-    ShowChosenSheet();
+    if (PickedAlloys.size() > 1)
+      ShowComparison(PickedAlloys);
+    else
+      ShowChosenSheet();
   }
 }
 

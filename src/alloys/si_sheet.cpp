@@ -98,11 +98,14 @@ void ShowApplicationAndFooter(const AlloyRow& alloy, int row) {
 void DrawSiSheetFrame() { DrawScreenFrameTitled("Keldora - Typical Values in SI Units"); }
 
 void ShowSiSheet() {
-  const AlloyRow& alloy = AlloyAt(CurrentAlloy);
   const Grade* grade = GradeOfRow(RoundToInteger(CurrentAlloy));
+  DrawSiSheet(AlloyAt(CurrentAlloy), grade != nullptr ? grade->designations : Designations{});
+}
+
+void DrawSiSheet(const AlloyRow& alloy, const Designations& names) {
   ClearScreen();
   DrawSiSheetFrame();
-  ShowNames(alloy, grade != nullptr ? grade->designations : Designations{});
+  ShowNames(alloy, names);
   ShowBrightAt(6, 8, "Mechanical Properties                   Physical Properties");
   const int mechanical_end = ShowItems(SiMechanicalProperties(), alloy, kMechanicalColumn);
   const int physical_end = ShowItems(SiPhysicalProperties(), alloy, kPhysicalColumn);

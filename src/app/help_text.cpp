@@ -3,15 +3,43 @@
 namespace keldora {
 namespace {
 
-constexpr const char* kBeforeFolder = R"(Usage: keldora [--help | --version]
+constexpr const char* kBeforeFolder = R"(Usage: keldora [-h | --help | -V | --version]
+       keldora COMMAND [OPTIONS] [ARGUMENTS]
 
 A full-screen reference guide on stainless steels for the terminal: reference
 documents in a pager, one alloy's properties on a data sheet, tables that
 compare the alloys, weight tables and calculators, and printouts of all of it.
-It needs a terminal of at least 80 columns and 25 rows.
+It needs a terminal of at least 80 columns and 25 rows. The commands below give
+the same data to scripts.
 
-  --help      show this help and exit
-  --version   show the name and release and exit
+  -h, --help      show this help and exit
+  -V, --version   show the name and release and exit
+
+Commands
+  They print on standard output and never use the terminal, so they work in
+  pipes, from cron and over ssh. Each takes --units si|us (else the units the
+  guide remembers, or KELDORA_UNITS) and --help; those with data also take
+  --format text|csv|json (text as the screen shows it; CSV as RFC 4180; JSON
+  one object a grade, units named in the keys). -- ends the options.
+  grades                      every grade with its UNS and EN numbers
+  sheet GRADE                 the property sheet of a grade
+  compare GRADE GRADE...      two to four grades side by side, * marking the
+                              best value of a line
+  weight SHAPE GRADE DIM...   one piece's weight: plate LENGTH WIDTH THICKNESS,
+                              bar DIAMETER LENGTH, wire GAUGE|DIAMETER LENGTH,
+                              pipe DIAMETER WALL LENGTH; dimensions with their
+                              units (10mm, 2.5cm, 3m, 0.25in, 10ft), a wire
+                              gauge (AWG) a number alone
+  search WORDS...             lines of the documents that hold every word, as
+                              TITLE:LINE: text
+  show DOCUMENT               a document as text, by its title or file name;
+                              show --list lists them
+  export                      the whole alloy table: every grade's sheet, or
+                              all the records
+  For example:
+    keldora compare 304L 316L 2205 --units si
+    keldora weight plate 304 2000mm 1000mm 6mm
+    keldora export --format csv > grades.csv
 
 Keys
   Help            ? or F1 on any screen shows its keys; any key goes back
@@ -30,6 +58,8 @@ Keys
                   q goes back
   Alloy list      type a designation and ENTER: AISI (304, 2205), UNS
                   (S32205), EN (1.4462) or a common name only one grade has;
+                  two to four between blanks or commas (304L 316L 2205)
+                  compare them side by side, the best values bright;
                   0 or ENTER alone goes back
   Print offer     P prints, the space bar or any other key goes on
   Units           U switches between US and SI units at the property sheet's
@@ -114,7 +144,10 @@ Exit status
   0 after Q (or q on the small-window notice); 1 when a failure ends the program (a line on standard error names
   it, the file and the folder), when no data folder is found or when there is
   no terminal; 2 for a wrong argument. A signal that ends keldora ends it as
-  that signal.
+  that signal. A command ends with 0 when done; 1 for a failure, named on
+  standard error: a missing data file or folder, an unknown grade or document
+  (and, for search, as for grep, when no line matches); 2 for a wrong command
+  line.
 
 See keldora(1).
 )";

@@ -37,6 +37,9 @@ class LibraryIndex {
   SearchOutcome Search(const LineQuery& query);
 
   const TitledDocument& Document(std::size_t index) const { return documents_[index].document; }
+  // The documents indexed, each file once, and whether the last search could read each.
+  std::size_t DocumentCount() const { return documents_.size(); }
+  bool Readable(std::size_t index) const { return documents_[index].readable; }
   // The hit's line as the viewer's slot holds it (a blank in front), cut where matching
   // stops looking.
   std::string_view Line(const SearchHit& hit) const;

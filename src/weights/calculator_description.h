@@ -47,6 +47,14 @@ enum class CalculatorKind { kWire, kRounds, kSheet, kPipe };
 const CalculatorDescription& Calculator(CalculatorKind kind, UnitSystem units);
 const CalculatorDescription& SiCalculator(CalculatorKind kind);
 
+// The piece's weight in the calculator's unit, and beside it in the other: pounds and
+// kilograms on the US calculators, kilograms and pounds on the SI ones.
+struct PieceWeights {
+  float weight;
+  float other;
+};
+PieceWeights WeighPiece(const CalculatorDescription& calculator, const Piece& piece, float density);
+
 // The first answer that switches the units instead of naming a piece: U alone.
 bool IsUnitsKeyAnswer(std::string_view answer);
 

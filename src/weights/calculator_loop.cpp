@@ -134,14 +134,11 @@ class CalculatorRun {
 
   std::vector<PictureValue> ResultValues(const Piece& piece) const {
     const AlloyRow& alloy = AlloyAt(CurrentAlloy);
-    const float weight = calculator_.weight(piece, alloy.Density);
-    const float other = calculator_.units == UnitSystem::kSi
-                            ? static_cast<float>(weight / kKilogramsPerPound)
-                            : kUsKilogramsPerPound * weight;
+    const PieceWeights weights = WeighPiece(calculator_, piece, alloy.Density);
     std::vector<PictureValue> values{alloy.AisiType};
     for (PictureValue& value : calculator_.dimensions(piece)) values.push_back(std::move(value));
-    values.emplace_back(weight);
-    values.emplace_back(other);
+    values.emplace_back(weights.weight);
+    values.emplace_back(weights.other);
     return values;
   }
 

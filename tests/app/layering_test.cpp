@@ -33,7 +33,8 @@ const std::map<std::string, std::set<std::string>> kLinks = {
     {"tables", {"alloys", "documents", "kit"}},
     {"weights", {"alloys", "units", "kit"}},
     {"search", {"documents", "kit"}},
-    {"app", {"search", "weights", "tables", "alloys", "documents", "units", "kit"}},
+    {"commands", {"search", "weights", "alloys", "documents", "units", "kit"}},
+    {"app", {"commands", "search", "weights", "tables", "alloys", "documents", "units", "kit"}},
 };
 
 std::set<std::string> Allowed(const std::string& folder) {

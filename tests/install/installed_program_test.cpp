@@ -30,6 +30,7 @@ TEST(InstalledProgram, HasItsFilesWhereTheSystemLooks) {
     EXPECT_EQ(fs::file_size(data / document.filename()), fs::file_size(document)) << document;
   EXPECT_TRUE(fs::is_regular_file(kPrefix / "share/man/man1/keldora.1"));
   EXPECT_TRUE(fs::is_regular_file(kPrefix / "share/doc/keldora/README.md"));
+  EXPECT_TRUE(fs::is_regular_file(kPrefix / "share/bash-completion/completions/keldora"));
 }
 
 // Started from a folder without data, it reads the installed folder and writes nothing where

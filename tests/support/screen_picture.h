@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/program_harness.h"
@@ -25,6 +26,9 @@ struct ColourPicture {
   std::vector<ColourMark> legend;
   std::vector<std::string> rows;
 };
+
+// The 80 code page 437 characters a picture row stands for.
+std::string Cp437Row(std::string_view row);
 
 // Empty when the shot shows the picture; otherwise each row that differs, both ways.
 std::string PictureDifference(const Shot& shot, const ScreenPicture& picture);
