@@ -6,7 +6,6 @@
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
 #include "console/screen.h"
-#include "files/files.h"
 #include "kit/screen_kit.h"
 #include "kit/text_field.h"
 #include "search/library_index.h"
@@ -51,12 +50,13 @@ bool RunSearch(LibraryIndex& index, SearchState& state) {
   return false;
 }
 
-// A document that went since the search is searched again rather than opened, so that it
-// is counted instead of reaching the error trap.
+// A document that went since the search, or is no longer a file that can be read (a folder
+// or a FIFO in its place), is searched again rather than opened, so that it is counted
+// instead of reaching the error trap.
 bool OpenHit(LibraryIndex& index, SearchState& state) {
   const SearchHit hit = state.list.hits[state.list.bar];
   const TitledDocument& document = index.Document(hit.document);
-  if (FindFile(document.file_name).empty()) {
+  if (!index.Readable(hit.document)) {
     const std::size_t bar = state.list.bar;
     if (!RunSearch(index, state)) return false;
     PutBarOn(state.list, bar);
