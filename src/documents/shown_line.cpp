@@ -89,17 +89,18 @@ void ShownLine::AddControl(char character) {
       column_ = 1;
       still_in_row_ = 0;
       break;
-    default:
+    default: {
       if (still_in_row_ == kStillPerRow) {
         cut_ = true;
         return;
       }
       ++still_in_row_;
-      if (ActsOf(character) == Acts::kRight && std::min(column_, kColumns) < kColumns) {
-        column_ = std::min(column_, kColumns) + 1;
-      }
-      if (ActsOf(character) == Acts::kLeft && std::min(column_, kColumns) > 1) column_ = std::min(column_, kColumns) - 1;
+      // Moves start from column 80 when the cursor stands past the edge, and stay on the row.
+      const int from = std::min(column_, kColumns);
+      if (ActsOf(character) == Acts::kRight && from < kColumns) column_ = from + 1;
+      if (ActsOf(character) == Acts::kLeft && from > 1) column_ = from - 1;
       break;
+    }
   }
   Keep(std::string_view(&character, 1), length_);
   ++length_;

@@ -94,7 +94,8 @@ int AltScanCode(char32_t character) {
   if (character >= 'A' && character <= 'Z') character += 'a' - 'A';
   if (character >= 128) return -1;
   char key = character == kDelete ? kBackspace : static_cast<char>(character);
-  if (const std::size_t shifted = kShifted.find(key); shifted != std::string_view::npos) key = kUnshifted[shifted];
+  if (const std::size_t shifted = kShifted.find(key); shifted != std::string_view::npos)
+    key = kUnshifted[shifted];
   for (const AltRow& row : kAltRows)
     if (const std::size_t at = row.keys.find(key); at != std::string_view::npos)
       return row.first + static_cast<int>(at);
@@ -133,8 +134,10 @@ std::string Escape() { return std::string(1, kEscape); }
 
 // The PC key text of Alt with a named key, "" for a key that has no Alt form here.
 std::string AltFormOf(std::string_view name) {
-  for (const NamedCharacter& key : kNamedCharacters)
-    if (key.name == name) return ExtendedKey(static_cast<unsigned char>(AltScanCode(static_cast<unsigned char>(key.character))));
+  for (const NamedCharacter& key : kNamedCharacters) {
+    if (key.name != name) continue;
+    return ExtendedKey(static_cast<unsigned char>(AltScanCode(static_cast<unsigned char>(key.character))));
+  }
   for (const ModifiedKey& key : kModifiedKeys)
     if (key.plain_name == name) return ExtendedKey(key.alt);
   const int scan_code = FunctionScanCode(name);

@@ -59,7 +59,8 @@ int CellsOnRow(const ScreenImage& image, int row) {
 }
 
 // Where the window holds the screen: each row placed where the running screen had it.
-std::string PlacedPage(const ScreenImage& image, ColourSupport colours, bool unicode, int window_columns, int window_lines) {
+std::string PlacedPage(const ScreenImage& image, ColourSupport colours, bool unicode, int window_columns,
+                       int window_lines) {
   const int top = (window_lines - kScreenRows) / 2;
   const int left = (window_columns - kScreenColumns) / 2;
   // From the shell's cursor, enough line feeds to bring the shell's lines above the page's
@@ -83,12 +84,14 @@ std::string CutPage(const ScreenImage& image, ColourSupport colours, bool unicod
     if (!(wraps_at_once && shown == window_columns)) text += "\r\n";
   }
   const int before_cursor = std::min(shown, image.cursor_column - 1);
-  return text + RowText(image.cells[static_cast<std::size_t>(image.cursor_row - 1)], before_cursor, colours, unicode);
+  const CellRow& cursor_row = image.cells[static_cast<std::size_t>(image.cursor_row - 1)];
+  return text + RowText(cursor_row, before_cursor, colours, unicode);
 }
 
 }  // namespace
 
-std::string ScreenAsText(const ScreenImage& image, ColourSupport colours, bool unicode, int window_columns, int window_lines) {
+std::string ScreenAsText(const ScreenImage& image, ColourSupport colours, bool unicode, int window_columns,
+                         int window_lines) {
   if (window_columns >= kScreenColumns && window_lines >= kScreenRows && HasCapability("cup"))
     return PlacedPage(image, colours, unicode, window_columns, window_lines);
   return CutPage(image, colours, unicode, window_columns);

@@ -154,7 +154,8 @@ Outcome RunWithDevices(void (*program)(), const Setup& setup) {
     outcome = UnexpectedEnd(std::current_exception());
   }
   // Quitting and the error trap's end leave their last page in sight.
-  if (outcome.signal == 0 && outcome.message.empty()) outcome.last_screen = ScreenAsText(Console().image, display.Colours(), display.Unicode(), COLS, LINES);
+  if (outcome.signal == 0 && outcome.message.empty())
+    outcome.last_screen = ScreenAsText(Console().image, display.Colours(), display.Unicode(), COLS, LINES);
   for (std::string& note : printer->Summary()) AddExitNote(std::move(note));
   return outcome;
 }
