@@ -24,7 +24,7 @@ namespace {
 // Rows 4 to 23 of the frame hold the sheet; the footer never goes below row 23.
 constexpr float kLastLineRow = 22;
 constexpr int kPhysicalOffset = 35;
-constexpr int kUnitsOffset = 56;
+constexpr int kConductivityUnitRow = 5;
 
 // SheetRow is the row of the last line placed; NextLine steps one row down in the current
 // column (SheetColumnBase + SheetColumnOffset).
@@ -68,6 +68,14 @@ void ShowItems(std::span<const SheetItem> items, const AlloyRow& alloy, SheetLay
   }
 }
 
+// The unit does not fit after the numbers inside the frame, and the rows below them are the
+// welding block's; row 5, above the physical column, is never written otherwise.
+void ShowConductivityUnit(const AlloyRow& alloy) {
+  if (!(alloy.ThermalConductivity200 > kAboveOne) && !(alloy.ThermalConductivity500 > kAboveOne)) return;
+  MoveCursor(kConductivityUnitRow, kPhysicalOffset + 4);
+  PrintText("Thermal Cond. in Btu/hr/ft/\xF8" "F");
+}
+
 void ShowPropertyColumns(const AlloyRow& alloy, SheetLayout& layout) {
   MoveCursor(6, 8);
   ShowBright("Mechanical Properties                   Physical Properties");
@@ -77,12 +85,7 @@ void ShowPropertyColumns(const AlloyRow& alloy, SheetLayout& layout) {
   layout.row = 6;
   layout.column_offset = kPhysicalOffset;
   ShowItems(OnScreen(PhysicalProperties()), alloy, layout);
-  if (alloy.ThermalConductivity200 > kAboveOne) {
-    layout.column_offset = kUnitsOffset;
-    layout.NextLine();
-    PrintLine("Btu.in/\xF8" "F/sq.ft/hr");
-    layout.column_offset = 0;
-  }
+  ShowConductivityUnit(alloy);
 }
 
 // Fixed on rows 15 to 17, over whatever the physical column left there.

@@ -20,7 +20,7 @@ enum ScanCode : unsigned char {
 // PC scan codes of the other extended keys a keyboard gives. Runs of keys are named by their
 // first: F1-F10 and Alt+Q-P, Alt+A-L, Alt+Z-M, Alt+1-0 are consecutive, F12 follows F11.
 enum MoreScanCode : unsigned char {
-  kScanShiftTab = 15, kScanAltQ = 16, kScanAltA = 30, kScanAltZ = 44, kScanF1 = 59,
+  kScanAltBackspace = 14, kScanShiftTab = 15, kScanAltQ = 16, kScanAltA = 30, kScanAltZ = 44, kScanF1 = 59,
   kScanCentre = 76, kScanShiftF1 = 84, kScanCtrlF1 = 94, kScanAltF1 = 104,
   kScanCtrlLeft = 115, kScanCtrlRight = 116, kScanCtrlEnd = 117, kScanCtrlPageDown = 118,
   kScanCtrlHome = 119, kScanAlt1 = 120, kScanCtrlPageUp = 132, kScanF11 = 133,
@@ -28,7 +28,7 @@ enum MoreScanCode : unsigned char {
   kScanCtrlDown = 145, kScanCtrlInsert = 146, kScanCtrlDelete = 147, kScanAltHome = 151,
   kScanAltUp = 152, kScanAltPageUp = 153, kScanAltLeft = 155, kScanAltRight = 157,
   kScanAltEnd = 159, kScanAltDown = 160, kScanAltPageDown = 161, kScanAltInsert = 162,
-  kScanAltDelete = 163,
+  kScanAltDelete = 163, kScanAltTab = 165,
 };
 
 // A character the line editors take into their text: no control code, no Delete.

@@ -134,8 +134,13 @@ void ClearFindMessage(Pager& pager) {
   DrawViewerKeyLine();
 }
 
-void FindNext(Pager& pager) { GoTo(pager, SearchForward(pager, pager.find.query)); }
-void FindPrevious(Pager& pager) { GoTo(pager, SearchBackward(pager, pager.find.query)); }
+// Before any words were asked for, "n" and "N" mean nothing and stay silent.
+void FindNext(Pager& pager) {
+  if (!pager.find.query.Empty()) GoTo(pager, SearchForward(pager, pager.find.query));
+}
+void FindPrevious(Pager& pager) {
+  if (!pager.find.query.Empty()) GoTo(pager, SearchBackward(pager, pager.find.query));
+}
 
 void ForgetFindIfMoved(Pager& pager) {
   if (pager.top != pager.find.page_top || pager.bottom != pager.find.page_bottom) pager.find.found = 0;

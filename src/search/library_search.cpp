@@ -65,12 +65,13 @@ bool RunSearch(LibraryIndex& index, SearchState& state) {
   return false;
 }
 
-// A document that went since the search is searched again rather than opened, so that it
-// is counted instead of reaching the error trap.
+// A document that went since the search, or is no longer a file that can be read (a folder
+// or a FIFO in its place), is searched again rather than opened, so that it is counted
+// instead of reaching the error trap.
 bool OpenHit(LibraryIndex& index, SearchState& state) {
   const SearchHit hit = state.list.hits[state.list.bar];
   const TitledDocument& document = index.Document(hit.document);
-  if (FindFile(document.file_name).empty()) {
+  if (!index.Readable(hit.document)) {
     const std::size_t bar = state.list.bar;
     if (!RunSearch(index, state)) return false;
     PutBarOn(state.list, bar);

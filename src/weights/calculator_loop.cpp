@@ -83,6 +83,7 @@ class CalculatorRun {
       if (MenuChoice.empty() || IsUnitsKeyAnswer(MenuChoice)) return false;
       const std::string_view reason = calculator_.take_first(MenuChoice, piece);
       if (reason.empty()) return true;
+      ClearRefusal();
       BlankQuestionRows();
       Refuse(reason);
     }
@@ -101,9 +102,9 @@ class CalculatorRun {
   }
 
   // The reason stands on the last question row, which the questions leave free, until the
-  // next first answer is taken.
+  // next first answer is taken. The one before it must be cleared already: blanking the
+  // question rows leaves the cursor past the right edge, where it cannot be put back.
   void Refuse(std::string_view reason) {
-    ClearRefusal();
     MoveCursor(LastQuestionRow(), 1);
     SetColors(15, 1);
     refusal_attribute_ = static_cast<std::uint8_t>(CurrentAttribute());
@@ -114,7 +115,8 @@ class CalculatorRun {
   }
 
   // Where a re-asked answer scrolled the window, the reason has moved up with it. Only the
-  // cells still showing it are blanked: an answer echoed over it stays.
+  // cells still showing it are blanked: an answer echoed over it stays. The cursor goes back
+  // where it was, so it must stand inside the row (as after an answer's line end).
   void ClearRefusal() {
     if (refusal_.empty()) return;
     const std::string_view reason = refusal_;

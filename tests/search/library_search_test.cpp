@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -246,6 +248,85 @@ TEST(LibrarySearch, NothingFoundKeepsTheWordsForEditing) {
   EXPECT_EQ(run.ShotAt(4).image.cells, run.ShotAt(0).image.cells) << run.ShotAt(4).Dump();
 }
 
+// A document that is gone, or is no longer a file (a folder or a FIFO in its place), when its
+// result is opened is counted as unreadable and the search runs again; the program goes on.
+TEST(LibrarySearch, AResultWhoseDocumentWentIsSearchedAgain) {
+  struct Gone {
+    const char* what;
+    void (*replace)(const std::filesystem::path& file);
+  };
+  const Gone cases[] = {
+      {"deleted", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+      {"a folder",
+       [](const std::filesystem::path& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_directory(file);
+       }},
+      {"a FIFO",
+       [](const std::filesystem::path& file) {
+         std::filesystem::remove(file);
+         ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+       }},
+  };
+  for (const Gone& gone : cases) {
+    SCOPED_TRACE(gone.what);
+    Library library;
+    library.Write("ECONOMIC.TXT", {"passive film"});
+    library.Write("CRYOGEN.TXT", {"passive at -196 C"});
+    const std::filesystem::path economic = library.folder().path() / "ECONOMIC.TXT";
+    ProgramRun run(library.folder().path());
+    run.Keys("/").Line("passive").Snap().Meanwhile([&] { gone.replace(economic); }).Key(kEnterKey).Snap();
+    run.Key(kEscapeKey).Keys("q").Run();
+    EXPECT_EQ(run.ExitStatus(), 0) << run.Final().Dump();
+    ASSERT_EQ(run.Shots().size(), 2u);
+    EXPECT_EQ(run.ShotAt(0).Text(7, 3, 22), "2 lines in 2 documents");
+    const Shot& again = run.ShotAt(1);
+    EXPECT_EQ(again.Row(7), Padded("\xBA 1 line in 1 document; 1 document could not be read", 79) + "\xBA")
+        << again.Dump();
+    EXPECT_EQ(again.Row(9), ResultRow("CRYOGENICS", 1, "passive at -196 C"));
+    EXPECT_EQ(again.Row(10), kEmptyRow);
+  }
+}
+
+// The search looks at what the viewer holds: of a document longer than 198 lines, the first
+// 198, and the count line says that some were searched only in part.
+TEST(LibrarySearch, CountLineTellsOfDocumentsSearchedOnlyInPart) {
+  std::vector<std::string> long_document = Filler(250);
+  long_document[9] = "passive at line 10";
+  long_document[219] = "passive at line 220";
+  struct Case {
+    bool welding_gone;
+    const char* count_line;
+  };
+  const Case cases[] = {
+      {false, "1 line in 1 document; 1 document searched only in part"},
+      {true, "1 line in 1 document; 1 document could not be read, 1 searched only in part"},
+  };
+  for (const Case& test : cases) {
+    Library library;
+    library.Write("ECONOMIC.TXT", long_document);
+    if (test.welding_gone) library.Remove("WELDING.TXT");
+    ProgramRun run(library.folder().path());
+    run.Keys("/").Line("passive").Snap().Key(kEscapeKey).Keys("q").Run();
+    const Shot& shot = run.ShotAt(0);
+    EXPECT_EQ(shot.Row(7), Padded("\xBA " + std::string(test.count_line), 79) + "\xBA") << shot.Dump();
+    EXPECT_EQ(shot.Row(9), ResultRow("ECONOMIC CONSIDERATIONS", 10, "passive at line 10"));
+    EXPECT_EQ(shot.Row(10), kEmptyRow);
+  }
+}
+
+// A document changed since the last search is read again; one that is unchanged is not.
+TEST(LibrarySearch, ADocumentChangedBetweenSearchesIsReadAfresh) {
+  Library library;
+  library.Write("ECONOMIC.TXT", {"alpha"});
+  ProgramRun run(library.folder().path());
+  run.Keys("/").Line("alpha").Snap().Meanwhile([&] { library.Write("ECONOMIC.TXT", {"beta", "alpha"}); });
+  run.Keys("/").Line("alpha").Snap().Key(kEscapeKey).Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  EXPECT_EQ(run.ShotAt(0).Row(9), ResultRow("ECONOMIC CONSIDERATIONS", 1, "alpha")) << run.ShotAt(0).Dump();
+  EXPECT_EQ(run.ShotAt(1).Row(9), ResultRow("ECONOMIC CONSIDERATIONS", 2, "alpha")) << run.ShotAt(1).Dump();
+}
+
 // Binary bytes, a line far longer than a row and a query past the line editor's limit:
 // the rows stay in their cells and the words typed beyond the limit are dropped.
 TEST(LibrarySearch, BinaryBytesLongLinesAndLongQueriesStayInBounds) {
@@ -258,11 +339,14 @@ TEST(LibrarySearch, BinaryBytesLongLinesAndLongQueriesStayInBounds) {
   run.Key(kEscapeKey).Keys("q").Run();
   ASSERT_TRUE(run.Ended());
   const Shot& shot = run.ShotAt(0);
-  // The long line's match lies beyond what a page of the viewer could show of it.
-  EXPECT_EQ(shot.Text(7, 3, 23), Padded("2 lines in 1 document", 23)) << shot.Dump();
+  // The long line wraps over 38 rows: its match lies in the last 22, which the viewer shows,
+  // and the beginning, which it cannot show, is not searched.
+  EXPECT_EQ(shot.Row(7), Padded("\xBA 3 lines in 1 document; 1 document searched only in part", 79) + "\xBA")
+      << shot.Dump();
   EXPECT_EQ(shot.Row(9), ResultRow("ECONOMIC CONSIDERATIONS", 1, "oxide   \xFE end"));
-  EXPECT_EQ(shot.Row(10), ResultRow("ECONOMIC CONSIDERATIONS", 3, "oxide" + std::string(41, 'y')));
-  EXPECT_EQ(shot.Row(11), kEmptyRow);
+  EXPECT_EQ(shot.Row(10), ResultRow("ECONOMIC CONSIDERATIONS", 2, std::string(11, 'x') + " oxide far along"));
+  EXPECT_EQ(shot.Row(11), ResultRow("ECONOMIC CONSIDERATIONS", 3, "oxide" + std::string(41, 'y')));
+  EXPECT_EQ(shot.Row(12), kEmptyRow);
   EXPECT_TRUE(run.TonesBetween(0, 1).empty());
   // 255 of the 300 typed letters: the line of 300 still holds them.
   const Shot& limit = run.ShotAt(1);

@@ -119,9 +119,15 @@ class ScriptKeyboard : public Keyboard {
 
   KeyEvent WaitForKey(int /*max_wait_ms*/) override {
     ++waits_;
-    while (next_ < script_.size() && script_[next_].kind == ProgramRun::ScriptItem::kSnap) {
-      shots_.push_back(Shot{display_.last, tones_.size(), printed_.size()});
-      ++next_;
+    for (; next_ < script_.size(); ++next_) {
+      const ProgramRun::ScriptItem& item = script_[next_];
+      if (item.kind == ProgramRun::ScriptItem::kSnap) {
+        shots_.push_back(Shot{display_.last, tones_.size(), printed_.size()});
+      } else if (item.kind == ProgramRun::ScriptItem::kMeanwhile) {
+        item.change();
+      } else {
+        break;
+      }
     }
     if (next_ == script_.size()) throw ScriptEnded{};
     const ProgramRun::ScriptItem& item = script_[next_++];
@@ -290,6 +296,11 @@ ProgramRun& ProgramRun::Wheel(int notches) {
 
 ProgramRun& ProgramRun::Snap() {
   script_.push_back({ScriptItem::kSnap, ""});
+  return *this;
+}
+
+ProgramRun& ProgramRun::Meanwhile(std::function<void()> change) {
+  script_.push_back({ScriptItem::kMeanwhile, "", {}, std::move(change)});
   return *this;
 }
 

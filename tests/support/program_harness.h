@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,6 +100,8 @@ class ProgramRun {
   ProgramRun& Click(int row, int column);       // the first mouse button pressed on a cell
   ProgramRun& Wheel(int notches);               // the wheel turned: down when > 0, up when < 0
   ProgramRun& Snap();                           // a screenshot when the next key is asked for
+  // Runs `change` when the next key is asked for (to change the folder's files meanwhile).
+  ProgramRun& Meanwhile(std::function<void()> change);
   ProgramRun& Idle(int seconds = 1);            // no key for that long; the clock runs on
   // The next `times` printer sends fail with `number` (times < 0: every send from now on).
   ProgramRun& FailPrinter(int number, int times = -1);
@@ -135,9 +138,10 @@ class ProgramRun {
   const std::vector<std::string>& ExitNotes() const { return exit_notes_; }
 
   struct ScriptItem {
-    enum Kind { kKey, kSnap, kIdle, kMouse } kind;
+    enum Kind { kKey, kSnap, kIdle, kMouse, kMeanwhile } kind;
     std::string key;
     MouseEvent mouse{};
+    std::function<void()> change{};
   };
   struct PrinterFailure {
     int number;
