@@ -17,6 +17,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Libraries are found by dpkg-shlibdeps; what the program opens by name is declared here.
+# CLI11 (libcli11-dev) and nlohmann/json (nlohmann-json3-dev) are needed only to build: they
+# are headers only, so the package depends on neither.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 # lp, for KELDORA_PRINTER='|lp'.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client")
@@ -26,8 +28,10 @@ set(CPACK_PACKAGE_DESCRIPTION
 80x25 text terminal. It shows some fifty reference documents in a pager
 (welding, soldering and brazing, ASTM and AMS specifications, machining,
 corrosion, heat treating, forms and finishes), the typical properties,
-composition and welding filler metal of 27 AISI alloys on a data sheet,
-tables comparing the alloys (nominal composition, scaling temperature,
+composition and welding filler metal of 27 classic AISI grades and 19
+modern ones (duplex, super-austenitic, PH and stabilized ferritic) with
+their UNS and EN numbers on a data sheet, in US or SI units, tables
+comparing the alloys (nominal composition, scaling temperature,
 categories), weight tables and calculators for plate, rod, wire, sheet and
 pipe, and prints any of them to a file, a printer, a print command or PDF
 files.")

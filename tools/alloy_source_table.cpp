@@ -23,36 +23,6 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
 }
 
-// The next character of a UTF-8 text, or -1 at a byte sequence that is not UTF-8.
-long NextCharacter(std::string_view text, std::size_t& at) {
-  const auto lead = static_cast<unsigned char>(text[at++]);
-  if (lead < 0x80) return lead;
-  const std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  if (extra == 0 || lead >= 0xF8 || at + extra > text.size()) return -1;
-  long character = lead & (0x3F >> extra);
-  for (std::size_t i = 0; i < extra; ++i) {
-    const auto next = static_cast<unsigned char>(text[at++]);
-    if ((next & 0xC0) != 0x80) return -1;
-    character = character << 6 | (next & 0x3F);
-  }
-  constexpr long kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  return character < kSmallest[extra] || character > 0x10FFFF ? -1 : character;
-}
-
-// The cell in code page 437; a problem when it holds something else or a control character.
-std::string ToCp437(std::string_view utf8, std::string& out) {
-  out.clear();
-  for (std::size_t at = 0; at < utf8.size();) {
-    const long character = NextCharacter(utf8, at);
-    if (character < 0) return "is not UTF-8";
-    if (character < 32 || character == 127) return "holds a control character";
-    const int code = UnicodeToCp437(static_cast<char32_t>(character));
-    if (code < 0) return "holds a character code page 437 lacks";
-    out += static_cast<char>(code);
-  }
-  return {};
-}
-
 std::string ParseNumber(const AlloyField& field, std::string_view cell, float& value) {
   const char* const end = cell.data() + cell.size();
   if (field.kind == FieldKind::kInt16) {
@@ -75,7 +45,7 @@ std::string ParseNumber(const AlloyField& field, std::string_view cell, float& v
 std::string ParseCell(const AlloyField& field, std::string_view cell, AlloyRow& row) {
   if (field.kind != FieldKind::kText) return ParseNumber(field, cell, row.*field.number);
   std::string& text = row.*field.text;
-  std::string problem = ToCp437(cell, text);
+  std::string problem = Utf8ToCp437(cell, text);
   if (problem.empty() && text.size() > field.width)
     problem = "is longer than its " + std::to_string(field.width) + " characters";
   return problem;

@@ -1,8 +1,13 @@
-// Writes the alloy file from its readable source table:
+// Writes an alloy file from its readable source table:
 //   make_alloy_data <alloys.tsv> <YOVADATA>
+//   make_alloy_data <modern_alloys.tsv> <YOVAMODERN> <rows>
+// The table must hold exactly the alloy file's 27 rows, or `rows` of them.
 // The file is written beside its final name and renamed into place, so a failed run leaves
 // the previous file, never a part of one.
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +15,7 @@
 #include <system_error>
 
 #include "alloy_source_table.h"
+#include "alloys/alloy_record_layout.h"
 
 namespace keldora {
 namespace {
@@ -40,11 +46,11 @@ bool WriteRecords(const std::filesystem::path& path, const AlloySource& source) 
   return !out.fail();
 }
 
-int Run(const std::filesystem::path& source_path, const std::filesystem::path& out_path) {
+int Run(const std::filesystem::path& source_path, const std::filesystem::path& out_path, std::size_t rows) {
   std::string text;
   if (!ReadWhole(source_path, text))
     return Refuse("cannot read " + source_path.string() + " (missing, unreadable or over 1 MiB)");
-  const AlloySource source = ReadAlloySource(text);
+  const AlloySource source = ReadAlloySource(text, rows);
   if (!source.error.empty()) return Refuse(source_path.string() + ": " + source.error);
 
   std::filesystem::path partial = out_path;
@@ -66,10 +72,25 @@ int Run(const std::filesystem::path& source_path, const std::filesystem::path& o
 }  // namespace
 }  // namespace keldora
 
+namespace {
+
+// A whole number of rows from 1 to the most an alloy file may hold; 0 when it is not one.
+std::size_t RowCount(const char* text) {
+  std::size_t rows = 0;
+  const char* end = text + std::strlen(text);
+  const auto [stop, error] = std::from_chars(text, end, rows);
+  if (error != std::errc() || stop != end || rows > static_cast<std::size_t>(keldora::kMostModernAlloys)) return 0;
+  return rows;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_alloy_data <alloys.tsv> <output file>\n");
+  const std::size_t rows = argc == 4 ? RowCount(argv[3]) : keldora::kAlloyRecordCount;
+  if ((argc != 3 && argc != 4) || rows == 0) {
+    std::fprintf(stderr, "usage: make_alloy_data <alloys.tsv> <output file> [rows, 1 to %d]\n",
+                 std::max(keldora::kAlloyRecordCount, keldora::kMostModernAlloys));
     return 2;
   }
-  return keldora::Run(argv[1], argv[2]);
+  return keldora::Run(argv[1], argv[2], rows);
 }

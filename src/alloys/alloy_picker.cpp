@@ -1,18 +1,23 @@
 #include "alloys/alloy_picker.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "alloys/alloy_table.h"
+#include "alloys/comparison.h"
+#include "alloys/grades.h"
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
 #include "console/screen.h"
+#include "kit/help.h"
 #include "kit/screen_kit.h"
 #include "picture/picture.h"
 
 namespace keldora {
 
 float CurrentAlloy = 0;
+std::vector<int> PickedAlloys;
 
 namespace {
 
@@ -20,33 +25,53 @@ constexpr float kChoiceOpen = 99;
 constexpr float kNoAlloy = 0;
 // Four entries of 20 columns fill a row; a longer designation shows its first five characters.
 constexpr std::string_view kListPicture = " \\   \\              ";
+// The modern grades on the rows the classic list leaves free below the answer row: ten
+// entries of 8 columns a row, each designation whole.
+constexpr int kModernHeadingRow = 16;
+constexpr int kModernFirstRow = 17;
+constexpr int kModernPerRow = 10;
+constexpr std::string_view kModernListPicture = " \\    \\ ";
+
+void ListEntry(std::string_view picture, const std::string& designation) {
+  const std::string entry = FormatWithPicture(picture, {designation});
+  WriteCharacters(entry);
+  AddMouseTarget(WrittenTextTarget(entry, kEscape + designation + kEnter));  // typed afresh, and ENTER
+}
+
+void ListModernDesignations() {
+  if (ModernAlloyCount == 0) return;
+  MoveCursor(kModernHeadingRow, 2);
+  PrintLine(" Modern grades on file:");
+  for (int k = 0; k < ModernAlloyCount; ++k) {
+    if (k % kModernPerRow == 0) MoveCursor(kModernFirstRow + k / kModernPerRow, 1);
+    ListEntry(kModernListPicture, AlloyAt(static_cast<float>(FirstModernAlloy() + k)).AisiType);
+  }
+}
 
 void ListDesignations() {
   MoveCursor(4, 2);
   PrintLine(" Alloys on file are as follows:");
   PrintLine();
-  for (int n = 1; n <= LastAlloy(); ++n) {
-    const std::string& designation = AlloyAt(static_cast<float>(n)).AisiType;
-    const std::string entry = FormatWithPicture(kListPicture, {designation});
-    WriteCharacters(entry);
-    AddMouseTarget(WrittenTextTarget(entry, kEscape + designation + kEnter));  // typed afresh, and ENTER
-  }
+  for (int n = 1; n <= LastAlloy(); ++n) ListEntry(kListPicture, AlloyAt(static_cast<float>(n)).AisiType);
+  ListModernDesignations();
 }
 
-// The answer row is blanked first: the line editor does not erase a longer earlier answer.
+// The answer row is blanked first, to its end: the line editor does not erase a longer
+// earlier answer, and several designations reach past column 70.
 std::string AskDesignation() {
   MoveCursor(15, 20);
   SetCursorVisible(false);
-  PrintLine(std::string(50, ' '));
+  PrintLine(std::string(61, ' '));
   SetColors(0, 7);
   MoveCursor(15, 25);
   SetCursorVisible(false);
+  const HelpScope help(HelpKind::kAlloyPicker);
   std::string line = ReadLineWithPrompt(" Select Alloy, or 0 to End ");
   SetColors(7, 1);
   return line;
 }
 
-// The first row whose designation matches, letter case aside; 0 when none does.
+// The first classic row whose designation matches, letter case aside; 0 when none does.
 int MatchingRow(const std::string& typed) {
   const std::string wanted = UpperCase(typed);
   for (int n = 1; n <= LastAlloy(); ++n)
@@ -54,20 +79,67 @@ int MatchingRow(const std::string& typed) {
   return 0;
 }
 
-void ComplainAbout(const std::string& typed) {
+// Any other designation of a grade: a modern AISI type, a UNS or EN number, a common name.
+// Blanks before or after it prevent a match, as they do for the classic designations.
+GradeLookup LookUp(const std::string& typed) {
+  if (typed.starts_with(' ') || typed.ends_with(' ')) return {};
+  return FindGrade(typed);
+}
+
+std::string DesignationsOf(const std::vector<const Grade*>& grades) {
+  std::string list;
+  for (std::size_t k = 0; k < grades.size(); ++k)
+    list += (k == 0 ? "" : k + 1 == grades.size() ? " or " : ", ") + AlloyOf(*grades[k]).AisiType;
+  return list;
+}
+
+// The words between blanks and commas.
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char character : line + ' ') {
+    if (character != ' ' && character != ',') {
+      word += character;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  return words;
+}
+
+void AddOnce(std::vector<int>& rows, int row) {
+  if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
+}
+
+// On row 20: the message's plain start, then its bright part, then "!   Try again!".
+void Complain(std::string_view plain, const std::string& bright, const std::string& after = "") {
   MoveCursor(20, 15);
   SetColors(7, 1);
-  PrintText("You did not mean Alloy ");
+  PrintText(plain);
   SetColors(15, 1);
-  PrintText(typed);
+  PrintText(bright);
+  if (!after.empty()) {
+    SetColors(7, 1);
+    PrintText(after);
+    SetColors(15, 1);
+  }
   PrintLine("!   Try again!");
   WaitForSpaceBar();
   SetColors(7, 1);
 }
 
-}  // namespace
+void ComplainAbout(const PickerAnswer& answer) {
+  if (answer.kind == PickerAnswer::Kind::kTooMany)
+    Complain("You can compare up to ", std::to_string(kMostCompared) + " alloys");
+  else if (answer.candidates.empty())
+    Complain("You did not mean Alloy ", answer.unknown);
+  else
+    Complain("Alloy ", answer.unknown, " could be " + DesignationsOf(answer.candidates));
+}
 
-void PickAlloy() {
+void Pick(bool several) {
+  PickedAlloys.clear();
   while (true) {
     CurrentAlloy = kChoiceOpen;
     if (MenuChoice == "0") {
@@ -76,16 +148,60 @@ void PickAlloy() {
     }
     ListDesignations();
     MenuChoice = AskDesignation();
-    if (MenuChoice == "0" || MenuChoice.empty()) {
+    const PickerAnswer answer = ReadPickerAnswer(MenuChoice, several);
+    if (answer.kind == PickerAnswer::Kind::kEnd) {
       CurrentAlloy = kNoAlloy;
       return;
     }
-    if (const int row = MatchingRow(MenuChoice); row != 0) {
-      CurrentAlloy = static_cast<float>(row);
+    if (answer.kind == PickerAnswer::Kind::kAlloys) {
+      PickedAlloys = answer.rows;
+      CurrentAlloy = static_cast<float>(answer.rows.front());
       return;
     }
-    ComplainAbout(MenuChoice);
+    ComplainAbout(answer);
   }
 }
+
+// One designation as typed: a classic AISI type first, then any designation the grade list
+// knows; a common name several grades share names none of them.
+PickerAnswer ReadOne(const std::string& typed) {
+  using Kind = PickerAnswer::Kind;
+  if (const int row = MatchingRow(typed); row != 0) return {Kind::kAlloys, {row}, {}, {}};
+  const GradeLookup lookup = LookUp(typed);
+  if (lookup.grade != nullptr) return {Kind::kAlloys, {lookup.grade->row}, {}, {}};
+  return {Kind::kUnknown, {}, typed, lookup.candidates};
+}
+
+// The words from `first` up to `end` as one name.
+std::string Joined(const std::vector<std::string>& words, std::size_t first, std::size_t end) {
+  std::string name;
+  for (std::size_t i = first; i < end; ++i) name += (i == first ? "" : " ") + words[i];
+  return name;
+}
+
+}  // namespace
+
+PickerAnswer ReadPickerAnswer(const std::string& line, bool several) {
+  using Kind = PickerAnswer::Kind;
+  if (line == "0" || line.empty()) return {Kind::kEnd, {}, {}, {}};
+  const std::vector<std::string> words = Words(line);
+  if (!several || words.size() < 2) return ReadOne(line);
+  // From each word on, the longest run of words that names a grade ("Duplex 2205 316L").
+  PickerAnswer answer{Kind::kAlloys, {}, {}, {}};
+  for (std::size_t first = 0; first < words.size();) {
+    std::size_t end = words.size();
+    PickerAnswer named;
+    for (; end > first; --end)
+      if ((named = ReadOne(Joined(words, first, end))).kind == Kind::kAlloys) break;
+    if (end == first) return ReadOne(words[first]);
+    AddOnce(answer.rows, named.rows.front());
+    first = end;
+  }
+  if (answer.rows.size() > static_cast<std::size_t>(kMostCompared)) return {Kind::kTooMany, {}, {}, {}};
+  return answer;
+}
+
+void PickAlloy() { Pick(false); }
+void PickAlloys() { Pick(true); }
 
 }  // namespace keldora

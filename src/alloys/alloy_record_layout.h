@@ -14,6 +14,10 @@ namespace keldora {
 
 inline constexpr std::string_view kAlloyFileName = "YOVADATA";
 inline constexpr int kAlloyRecordCount = 27;
+// The modern grades, in records of the same layout; the file's size gives their number.
+inline constexpr std::string_view kModernAlloyFileName = "YOVAMODERN";
+// As many as the alloy list has room for below the classic ones.
+inline constexpr int kMostModernAlloys = 30;
 // Bytes from here to the end of the record are reserved, as are 137 to 146.
 inline constexpr std::size_t kAlloyFieldsEnd = 290;
 

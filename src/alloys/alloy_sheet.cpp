@@ -7,11 +7,16 @@
 
 #include "alloys/alloy_picker.h"
 #include "alloys/alloy_table.h"
+#include "alloys/comparison_screen.h"
 #include "alloys/printed_sheet.h"
 #include "alloys/sheet_items.h"
+#include "alloys/si_sheet.h"
 #include "console/screen.h"
+#include "kit/help.h"
 #include "kit/screen_kit.h"
 #include "picture/picture.h"
+#include "units/unit_system.h"
+#include "units/units_setting.h"
 
 namespace keldora {
 namespace {
@@ -19,7 +24,7 @@ namespace {
 // Rows 4 to 23 of the frame hold the sheet; the footer never goes below row 23.
 constexpr float kLastLineRow = 22;
 constexpr int kPhysicalOffset = 35;
-constexpr int kUnitsOffset = 56;
+constexpr int kConductivityUnitRow = 5;
 
 // SheetRow is the row of the last line placed; NextLine steps one row down in the current
 // column (SheetColumnBase + SheetColumnOffset).
@@ -63,6 +68,14 @@ void ShowItems(std::span<const SheetItem> items, const AlloyRow& alloy, SheetLay
   }
 }
 
+// The unit does not fit after the numbers inside the frame, and the rows below them are the
+// welding block's; row 5, above the physical column, is never written otherwise.
+void ShowConductivityUnit(const AlloyRow& alloy) {
+  if (!(alloy.ThermalConductivity200 > kAboveOne) && !(alloy.ThermalConductivity500 > kAboveOne)) return;
+  MoveCursor(kConductivityUnitRow, kPhysicalOffset + 4);
+  PrintText("Thermal Cond. in Btu/hr/ft/\xF8" "F");
+}
+
 void ShowPropertyColumns(const AlloyRow& alloy, SheetLayout& layout) {
   MoveCursor(6, 8);
   ShowBright("Mechanical Properties                   Physical Properties");
@@ -72,12 +85,7 @@ void ShowPropertyColumns(const AlloyRow& alloy, SheetLayout& layout) {
   layout.row = 6;
   layout.column_offset = kPhysicalOffset;
   ShowItems(OnScreen(PhysicalProperties()), alloy, layout);
-  if (alloy.ThermalConductivity200 > kAboveOne) {
-    layout.column_offset = kUnitsOffset;
-    layout.NextLine();
-    PrintLine("Btu.in/\xF8" "F/sq.ft/hr");
-    layout.column_offset = 0;
-  }
+  ShowConductivityUnit(alloy);
 }
 
 // Fixed on rows 15 to 17, over whatever the physical column left there.
@@ -132,7 +140,9 @@ void ShowApplicationAndFooter(const AlloyRow& alloy, SheetLayout& layout) {
   PrintText("For standard tolerances on product forms, see the individual specifications");
 }
 
-void ShowSheet(const AlloyRow& alloy) {
+}  // namespace
+
+void DrawAlloySheet(const AlloyRow& alloy) {
   ClearScreen();
   DrawSheetFrame();
   SheetLayout layout;
@@ -142,19 +152,51 @@ void ShowSheet(const AlloyRow& alloy) {
   ShowApplicationAndFooter(alloy, layout);
 }
 
+namespace {
+
+// The sheet of the chosen alloy in the units in use and its print offer, again in the other
+// units each time the answer is the units key.
+void ShowChosenSheet() {
+  while (true) {
+    if (CurrentUnits == UnitSystem::kSi) {
+      ShowSiSheet();
+      AskPrintOrContinue("Touch <P> to Print, <U> for US units, <SPACE BAR> to continue", HelpKind::kPropertySheet);
+    } else {
+      DrawAlloySheet(AlloyAt(CurrentAlloy));
+      AskPrintOrContinue(HelpKind::kPropertySheet);
+    }
+    if (MenuChoice != "U") break;
+    SwitchUnits();
+  }
+  if (MenuChoice != "P") return;
+  if (CurrentUnits == UnitSystem::kSi) {
+    PrintSiAlloySheet();
+  } else {
+    PrintAlloySheet();
+  }
+}
+
 }  // namespace
 
 void DrawSheetFrame() { DrawScreenFrameTitled("Keldora - Typical Values"); }
+
+void DrawGradeSheet(const Grade& grade) {
+  if (CurrentUnits == UnitSystem::kSi)
+    DrawSiSheet(AlloyOf(grade), grade.designations);
+  else
+    DrawAlloySheet(AlloyOf(grade));
+}
 
 void ShowAlloySheet() {
   while (true) {
     ClearScreen();
     MoveCursor(3);
-    PickAlloy();
+    PickAlloys();
     if (CurrentAlloy == 0) return;
-    ShowSheet(AlloyAt(CurrentAlloy));
-    AskPrintOrContinue();
-    if (MenuChoice == "P") PrintAlloySheet();
+    if (PickedAlloys.size() > 1)
+      ShowComparison(PickedAlloys);
+    else
+      ShowChosenSheet();
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 #include "alloys/alloy_record_layout.h"
 #include "files/files.h"
@@ -11,11 +13,33 @@ namespace keldora {
 
 float AlloyCount = kAlloyRecordCount;
 std::vector<AlloyRow> AlloyTable;
+int ModernAlloyCount = 0;
+
+namespace {
+
+void ReadRecordInto(int number, AlloyRow& row) {
+  const Record record = ReadRecord(number);
+  for (const AlloyField& field : AlloyRecordLayout()) CopyFieldToRow(field, record, row);
+}
+
+// Whole records, and a last one cut short.
+int ModernRecordsInFile() {
+  const std::optional<FileStamp> stamp = StampOfFile(kModernAlloyFileName);
+  if (!stamp) return 0;
+  const auto size = static_cast<std::uint64_t>(std::max<std::int64_t>(stamp->size, 0));
+  const std::uint64_t records = (size + kRecordLength - 1) / kRecordLength;
+  return static_cast<int>(std::min<std::uint64_t>(records, kMostModernAlloys));
+}
+
+}  // namespace
 
 int LastAlloy() { return std::max(0, static_cast<int>(RoundToInteger(AlloyCount))); }
+int FirstModernAlloy() { return LastAlloy() + 1; }
+int LastModernAlloy() { return LastAlloy() + ModernAlloyCount; }
 
 void CreateAlloyTable() {
   AlloyCount = kAlloyRecordCount;
+  ModernAlloyCount = 0;
   AlloyTable.assign(static_cast<std::size_t>(LastAlloy()) + 1, AlloyRow{});
 }
 
@@ -24,12 +48,21 @@ void LoadAlloyTable() {
   const int last = LastAlloy();
   if (AlloyTable.size() <= static_cast<std::size_t>(last))
     AlloyTable.resize(static_cast<std::size_t>(last) + 1);
-  for (int n = 1; n <= last; ++n) {
-    const Record record = ReadRecord(n);
-    for (const AlloyField& field : AlloyRecordLayout())
-      CopyFieldToRow(field, record, AlloyTable[static_cast<std::size_t>(n)]);
-  }
+  for (int n = 1; n <= last; ++n) ReadRecordInto(n, AlloyTable[static_cast<std::size_t>(n)]);
   CloseFile();
+}
+
+void LoadModernAlloyTable() {
+  ModernAlloyCount = 0;
+  AlloyTable.resize(static_cast<std::size_t>(LastAlloy()) + 1);
+  const int count = ModernRecordsInFile();
+  if (count == 0) return;
+  OpenRecordFile(kModernAlloyFileName);
+  AlloyTable.resize(static_cast<std::size_t>(LastAlloy() + count) + 1);
+  for (int n = 1; n <= count; ++n)
+    ReadRecordInto(n, AlloyTable[static_cast<std::size_t>(LastAlloy() + n)]);
+  CloseFile();
+  ModernAlloyCount = count;
 }
 
 AlloyRow& AlloyAt(float index) {

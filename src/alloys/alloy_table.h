@@ -1,5 +1,6 @@
-// The alloy table: rows 0 to 27, row n loaded from record n of the alloy file "YOVADATA".
-// Row 0 belongs to the scaling-temperature table. Numbers are singles, texts are code page
+// The alloy table: rows 0 to 27, row n loaded from record n of the alloy file "YOVADATA",
+// then the modern grades' rows, loaded from their own file. Row 0 belongs to the
+// scaling-temperature table. Numbers are singles, texts are code page
 // 437 bytes; every text keeps its trailing blanks except AisiType.
 #pragma once
 
@@ -48,9 +49,14 @@ struct AlloyRow {
 
 extern float AlloyCount;
 extern std::vector<AlloyRow> AlloyTable;
+// How many modern grades follow the classic ones; 0 without their file.
+extern int ModernAlloyCount;
 
 // The last alloy's row: AlloyCount rounded, never below 0.
 int LastAlloy();
+// The modern grades' rows: FirstModernAlloy() to LastModernAlloy() (none when the count is 0).
+int FirstModernAlloy();
+int LastModernAlloy();
 
 // A ServiceTemperature in degrees Fahrenheit, in single precision at every step (870 gives
 // 1598), as the sheet and the scaling table show it.
@@ -60,6 +66,10 @@ float Fahrenheit(float celsius);
 void CreateAlloyTable();
 // Rows 1 to 27 from "YOVADATA" in the data folder.
 void LoadAlloyTable();
+// The modern grades' rows from their file in the data folder, one a record, at most
+// kMostModernAlloys of them; a record cut short reads as zeros, as in the alloy file. A
+// missing file means no modern grades; a failure to read goes to the error trap.
+void LoadModernAlloyTable();
 
 // The row CurrentAlloy-style singles address (rounded, halves to even).
 AlloyRow& AlloyAt(float index);

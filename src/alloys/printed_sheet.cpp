@@ -6,8 +6,10 @@
 
 #include "alloys/alloy_picker.h"
 #include "alloys/alloy_table.h"
+#include "alloys/grades.h"
+#include "alloys/printed_header.h"
 #include "alloys/sheet_items.h"
-#include "console/clock.h"
+#include "alloys/si_sheet_items.h"
 #include "console/printer.h"
 #include "kit/screen_kit.h"
 #include "picture/picture.h"
@@ -33,26 +35,6 @@ const SheetItem kCompositionItems[] = {
     {&AlloyRow::Phosphorus, "P     #.### max", kAboveTrace},
 };
 
-// Three 80-column rows: the channel ends each by itself, and the program's own line end
-// after the last leaves an empty line.
-void PrintFrameHeader() {
-  PrinterPictureText(FrameRule('\xC9', '\xCB', '\xBB'));
-  PrinterStep()
-      .Text("\xBA")
-      .TabTo(CentredColumn(2, 14, ScreenTitle.size()))
-      .Text(ScreenTitle)
-      .TabTo(16)
-      .Text("\xBA")
-      .TabTo(22)
-      .Text(HeaderTitle)
-      .TabTo(67)
-      .Text("\xBA")
-      .Text("  " + TimeOfDayText() + "  ")
-      .Text("\xBA")
-      .Send();
-  PrinterPictureLine(FrameRule('\xC8', '\xCA', '\xBC'));
-}
-
 void PrintItemLine(std::string_view text) {
   PrinterStep().TabTo(kItemColumn).Characters(text).LineEnd().Send();
 }
@@ -74,6 +56,13 @@ void PrintSection(int empty_lines_before, std::string_view title,
     if (ItemShown(item, alloy)) PrintItemLine(ItemText(item, alloy));
 }
 
+void PrintSiSection(int empty_lines_before, std::string_view title, std::span<const SiItem> items,
+                    const AlloyRow& alloy) {
+  PrintSectionTitle(empty_lines_before, title);
+  for (const SiItem& item : items)
+    if (SiItemShown(item, alloy)) PrintItemLine(SiItemText(item, alloy));
+}
+
 void PrintNames(const AlloyRow& alloy) {
   PrintItemLine(FormatWithPicture(
       "Common Name: \\                  \\      Unified code: \\            \\",
@@ -89,23 +78,48 @@ void PrintCompositionAndWelding(const AlloyRow& alloy) {
   PrintLabelledLine(kItemColumn, "Rods:        E ", alloy.FillerMetal);
 }
 
+void PrintEnNames(const Grade* grade) {
+  if (grade == nullptr || grade->designations.en_number.empty()) return;
+  PrintItemLine(FormatWithPicture("EN number:   \\                  \\      EN name:      \\                  \\",
+                                  {grade->designations.en_number, grade->designations.en_name}));
+}
+
+void PrintApplication(const AlloyRow& alloy) {
+  PrinterLine();
+  PrinterLine();
+  PrintLabelledLine(1, "Typical Application: ", alloy.TypicalApplication);
+  PrinterFormFeed();
+}
+
 }  // namespace
 
 void PrintAlloySheet() {
   const AlloyRow& alloy = AlloyAt(CurrentAlloy);
-  const Printout printout("AISI " + alloy.AisiType);
+  const Printout printout("AISI " + alloy.AisiType, 1);
   HeaderTitle = "From YOVA Keldora";
   PrinterLine();
-  PrintFrameHeader();
+  PrintFrameHeader(HeaderTitle, 22);
   PrinterLine();
   PrintNames(alloy);
   PrintSection(1, "MECHANICAL PROPERTIES", OnPaper(MechanicalProperties()), alloy);
   PrintSection(2, "PHYSICAL PROPERTIES", OnPaper(PhysicalProperties()), alloy);
   PrintCompositionAndWelding(alloy);
+  PrintApplication(alloy);
+}
+
+void PrintSiAlloySheet() {
+  const AlloyRow& alloy = AlloyAt(CurrentAlloy);
+  const Printout printout("AISI " + alloy.AisiType + " in SI units");
+  HeaderTitle = "From YOVA Keldora - Values in SI Units";
   PrinterLine();
+  PrintFrameHeader(HeaderTitle, 22);
   PrinterLine();
-  PrintLabelledLine(1, "Typical Application: ", alloy.TypicalApplication);
-  PrinterFormFeed();
+  PrintNames(alloy);
+  PrintEnNames(GradeOfRow(RoundToInteger(CurrentAlloy)));
+  PrintSiSection(1, "MECHANICAL PROPERTIES", SiMechanicalProperties(), alloy);
+  PrintSiSection(2, "PHYSICAL PROPERTIES", SiPhysicalProperties(), alloy);
+  PrintCompositionAndWelding(alloy);
+  PrintApplication(alloy);
 }
 
 }  // namespace keldora

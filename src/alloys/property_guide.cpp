@@ -9,6 +9,7 @@
 #include "console/screen.h"
 #include "documents/document_printing.h"
 #include "documents/document_viewer.h"
+#include "kit/help.h"
 #include "kit/intro_page.h"
 #include "kit/screen_kit.h"
 
@@ -63,7 +64,10 @@ void AskForChoice() {
   SetCursorVisible(false);
   SetColors(0, 7);
   PrintText(" For more information, Select Number, <P>rint, <C>ontinue, or <ENTER> for Menu ");
-  MenuChoice = WaitForAnyKey();
+  {
+    const HelpScope help(HelpKind::kPropertyGuide);
+    MenuChoice = WaitForAnyKey();
+  }
   MoveCursor(25, 1);
   SetCursorVisible(true);
   SetColors(7, 1);

@@ -7,7 +7,7 @@
 namespace keldora {
 namespace {
 
-constexpr std::string_view kConductivityUnits = " Btu.in/\xF8" "F/sq.ft/hr";
+constexpr std::string_view kConductivityUnits = " Btu/hr/ft/\xF8" "F";
 
 // On paper the mechanical pictures have three more blanks before the number.
 const PropertyItem kMechanicalProperties[] = {

@@ -5,35 +5,76 @@
 namespace keldora {
 namespace {
 
-constexpr const char* kBeforeFolder = R"(Usage: keldora [--help | --version]
+constexpr const char* kBeforeFolder = R"(Usage: keldora [-h | --help | -V | --version]
+       keldora COMMAND [OPTIONS] [ARGUMENTS]
 
 A full-screen reference guide on stainless steels for the terminal: reference
 documents in a pager, one alloy's properties on a data sheet, tables that
 compare the alloys, weight tables and calculators, and printouts of all of it.
-It needs a terminal of at least 80 columns and 25 rows.
+It needs a terminal of at least 80 columns and 25 rows. The commands below give
+the same data to scripts.
 
-  --help      show this help and exit
-  --version   show the name and release and exit
+  -h, --help      show this help and exit
+  -V, --version   show the name and release and exit
+
+Commands
+  They print on standard output and never use the terminal, so they work in
+  pipes, from cron and over ssh. Each takes --units si|us (else the units the
+  guide remembers, or KELDORA_UNITS) and --help; those with data also take
+  --format text|csv|json (text as the screen shows it; CSV as RFC 4180; JSON
+  one object a grade, units named in the keys). -- ends the options.
+  grades                      every grade with its UNS and EN numbers
+  sheet GRADE                 the property sheet of a grade
+  compare GRADE GRADE...      two to four grades side by side, * marking the
+                              best value of a line
+  weight SHAPE GRADE DIM...   one piece's weight: plate LENGTH WIDTH THICKNESS,
+                              bar DIAMETER LENGTH, wire GAUGE|DIAMETER LENGTH,
+                              pipe DIAMETER WALL LENGTH; dimensions with their
+                              units (10mm, 2.5cm, 3m, 0.25in, 10ft), a wire
+                              gauge (AWG) a number alone
+  search WORDS...             lines of the documents that hold every word, as
+                              TITLE:LINE: text
+  show DOCUMENT               a document as text, by its title or file name;
+                              show --list lists them
+  export                      the whole alloy table: every grade's sheet, or
+                              all the records
+  For example:
+    keldora compare 304L 316L 2205 --units si
+    keldora weight plate 304 2000mm 1000mm 6mm
+    keldora export --format csv > grades.csv
 
 Keys
+  Help            ? or F1 on any screen shows its keys; any key goes back
+                  (where text is typed, ? is typed and only F1 shows them)
   Main menu       A to T open the topic of that letter; / searches the
                   library; Q quits and leaves the farewell page on the screen
   Sub-menus       a letter opens its document; Q or ENTER goes back
-  Viewer          Up, Down, PgUp, PgDn, Home, End move; / asks for words and
-                  finds the next line holding them, n the next match, N the
-                  previous one; P prints; ENTER (or ESC) goes back
+  Viewer          Up, Down, PgUp, PgDn, Home, End move, and so do k and j
+                  (Ctrl-P, Ctrl-N), b and Space (f), g and G (<, >); / asks
+                  for words and finds the next line holding them ("Not
+                  found" when none does), n the next match, N the previous
+                  one; P prints; ENTER, ESC or q goes back
   Library search  type words and ENTER; in the results Up, Down, PgUp, PgDn,
-                  Home and End move, ENTER opens the document at the line,
-                  / searches again, ESC goes back
-  Alloy list      type a designation (304, 17-4PH) and ENTER; 0 or ENTER
-                  alone goes back
+                  Home, End and the viewer's letters for them move, ENTER
+                  opens the document at the line, / searches again, ESC or
+                  q goes back
+  Alloy list      type a designation and ENTER: AISI (304, 2205), UNS
+                  (S32205), EN (1.4462) or a common name only one grade has;
+                  two to four between blanks or commas (304L 316L 2205)
+                  compare them side by side, the best values bright;
+                  0 or ENTER alone goes back
   Print offer     P prints, the space bar or any other key goes on
+  Units           U switches between US and SI units at the property sheet's
+                  print offer, on the weight table, in the calculator menu and
+                  as a calculator's first answer; the choice is remembered.
+                  In SI the wire calculator takes mm, or a gauge after G (G12)
   Property guide  1 to 5 open a document, C the next page, P prints the page,
                   ENTER goes back
   Weight table    N another alloy, A the calculators, P prints, Q the menu;
                   a calculator ends with an empty first answer
   Line input      Backspace erases, ENTER ends the answer
-  Anywhere        Ctrl-L redraws, Ctrl-Z suspends, Ctrl-C ends at once
+  Anywhere        Ctrl-L redraws, Ctrl-Z suspends, Ctrl-C ends at once; q
+                  also quits from the notice of a window too small
   Mouse           a click on a menu line, an alloy in the list or a search
                   result chooses it, a click on a prompt answers it; the
                   wheel scrolls the viewer and moves the search results' bar
@@ -51,6 +92,10 @@ Environment
   TERM                     the terminal type
   LANG, LC_ALL             frames and glyphs in Unicode in a UTF-8 locale, in
                            the terminal's line drawing (or ASCII) in others
+  KELDORA_UNITS            si or us: the units, over the remembered ones
+  XDG_CONFIG_HOME          the folder of keldora/settings, where the units
+                           are remembered (~/.config when unset)
+  HOME                     the ~ of ~/.config
   PAPERSIZE                paper size of PDF printouts (else /etc/papersize;
                            Letter when neither is set)
 
@@ -67,6 +112,8 @@ constexpr const char* kAfterFolder = R"(.
   folder qualifies, keldora says so on standard error and ends with status 1.
 
 Printing
+  A printout that takes longer than half a second says on the bottom row
+  which page it is on, until it is done.
   Printouts go to the destination KELDORA_PRINTER names:
     unset       keldora-print.txt in the current folder, appended to
     a path      that file or device, appended to
@@ -87,13 +134,21 @@ Files
                       folder keldora was started in
   YOVADATA            the alloy file, created empty in the data folder when
                       it is missing
+  YOVAMODERN          the modern grades; designations.tsv their UNS and EN
+                      numbers and names; both may be missing
+  ~/.config/keldora/settings
+                      "units = si" or "units = us", written by the units
+                      key; a damaged file is reported and ignored
   *.pdf               printouts, in the folder KELDORA_PRINTER names
 
 Exit status
-  0 after Q; 1 when a failure ends the program (a line on standard error names
+  0 after Q (or q on the small-window notice); 1 when a failure ends the program (a line on standard error names
   it, the file and the folder), when no data folder is found or when there is
   no terminal; 2 for a wrong argument. A signal that ends keldora ends it as
-  that signal.
+  that signal. A command ends with 0 when done; 1 for a failure, named on
+  standard error: a missing data file or folder, an unknown grade or document
+  (and, for search, as for grep, when no line matches); 2 for a wrong command
+  line.
 
 See keldora(1).
 )";

@@ -6,6 +6,7 @@
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
 #include "console/screen.h"
+#include "kit/help.h"
 #include "kit/screen_kit.h"
 
 namespace keldora {
@@ -114,13 +115,16 @@ void DrawBottomLine() {
   PrintText(" ]");
 }
 
-// Keeps the clock current until a key not below "A", or the search key, comes.
+// Keeps the clock current until a key not below "A", or the search key, comes; the help
+// keys show the menu's keys on the way.
 void AwaitLetter() {
+  const HelpScope help(HelpKind::kMainMenu);
   while (MenuChoice < "A" && MenuChoice != std::string(1, kSearchKey)) {
     MoveCursor(2, 70);
     SetCursorVisible(false);
     PrintText(TimeOfDayText());
-    MenuChoice = UpperCase(ReadKeyNoWait());
+    const std::string key = ReadKeyNoWait();
+    MenuChoice = OfferSharedKey(key, KeyUse::kCommand) ? "" : UpperCase(key);
   }
 }
 

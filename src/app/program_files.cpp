@@ -1,6 +1,7 @@
 #include "app/program_files.h"
 
 #include "alloys/alloy_record_layout.h"
+#include "alloys/designations_file.h"
 #include "alloys/property_guide.h"
 #include "app/letter_table.h"
 #include "documents/document_viewer.h"
@@ -8,7 +9,7 @@
 namespace keldora {
 
 std::vector<std::string_view> ProgramFiles() {
-  std::vector<std::string_view> files = {kAlloyFileName};
+  std::vector<std::string_view> files = {kAlloyFileName, kModernAlloyFileName, kDesignationsFileName};
   files.insert(files.end(), kIntroductionPages.begin(), kIntroductionPages.end());
   for (const std::string_view page : PropertyGuidePages()) files.push_back(page);
   for (const TitledDocument& document : LibraryDocuments()) files.push_back(document.file_name);

@@ -6,7 +6,7 @@
 namespace keldora {
 
 // Every file the program reads from its data folder, as the menus spell them: the alloy file,
-// the introduction pages, the main menu's documents, the sub-menus' documents, the guide's
+// the modern grades' file, the designations table, the introduction pages, the main menu's documents, the sub-menus' documents, the guide's
 // pages and documents, and the high-temperature document.
 std::vector<std::string_view> ProgramFiles();
 

@@ -2,6 +2,8 @@
 
 #include "alloys/alloy_picker.h"
 #include "alloys/alloy_table.h"
+#include "alloys/designations_file.h"
+#include "alloys/grades.h"
 #include "app/main_menu.h"
 #include "base/failure.h"
 #include "console/clock.h"
@@ -11,6 +13,7 @@
 #include "kit/error_trap.h"
 #include "kit/screen_kit.h"
 #include "search/library_search.h"
+#include "units/units_setting.h"
 
 namespace keldora {
 
@@ -42,6 +45,9 @@ void RunKeldora() {
   ProductTitle = "Keldora";
   SetFailureHandler(ErrorTrap);
   LoadAlloyTable();
+  LoadModernAlloyTable();
+  BuildGradeList(LoadDesignations());
+  LoadUnitsSetting(UnitsSourcesOfThisRun());
   SetColors(7, 1);
   SetScreenWidth(80);
   ClearScreen();

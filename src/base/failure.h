@@ -10,6 +10,7 @@ enum FailureNumber : int {
   kFailIllegalCall = 5,
   kFailOverflow = 6,
   kFailDivisionByZero = 11,
+  kFailTypeMismatch = 13,  // a data file's content is not what it must be
   kFailPrinterTimeout = 24,
   kFailPrinterFault = 25,
   kFailOutOfPaper = 27,

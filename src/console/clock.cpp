@@ -2,10 +2,15 @@
 
 #include <cstdio>
 
+#include "console/screen.h"
 #include "devices/devices.h"
 
 namespace keldora {
 namespace {
+
+// Row 0: no clock ticks.
+int g_clock_row = 0;
+int g_clock_column = 0;
 
 std::string TwoDigits(int value) {
   char text[8];
@@ -25,6 +30,23 @@ std::string TodayDateText() {
 std::string TimeOfDayText() {
   const LocalTime now = CurrentDevices().clock->Now();
   return TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
+}
+
+TickingClock::TickingClock(int row, int column) : row_before_(g_clock_row), column_before_(g_clock_column) {
+  g_clock_row = row;
+  g_clock_column = column;
+}
+
+TickingClock::~TickingClock() {
+  g_clock_row = row_before_;
+  g_clock_column = column_before_;
+}
+
+void RefreshTickingClock() {
+  if (g_clock_row == 0) return;
+  const Cell& first = Console().image.cells[static_cast<std::size_t>(g_clock_row - 1)]
+                                           [static_cast<std::size_t>(g_clock_column - 1)];
+  PlaceCells(g_clock_row, g_clock_column, TimeOfDayText(), first.attribute);
 }
 
 }  // namespace keldora

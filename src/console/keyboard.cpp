@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/clock.h"
 #include "console/mouse_targets.h"
 #include "console/screen.h"
 #include "devices/devices.h"
@@ -12,6 +13,8 @@
 
 namespace keldora {
 namespace {
+
+SharedKeyHandler g_shared_key_handler = nullptr;
 
 // Where an echoed character stands, and how often the window had scrolled by then.
 struct Echo {
@@ -38,7 +41,7 @@ std::string EditLine() {
   std::string line;
   std::vector<Echo> echoes;
   for (;;) {
-    const std::string key = WaitForAnyKey();
+    const std::string key = WaitForAnyKey(KeyUse::kTyping);
     if (key.size() != 1) continue;  // extended keys do nothing here
     const auto code = static_cast<unsigned char>(key[0]);
     if (code == kEnter) {
@@ -85,6 +88,7 @@ std::string ExtendedKey(unsigned char scan_code) {
 }
 
 std::string ReadKeyNoWait() {
+  RefreshTickingClock();
   PresentScreen();
   if (std::string key = TakeMouseKey(); !key.empty()) return key;
   const int millisecond = std::clamp(CurrentDevices().clock->Now().millisecond, 0, 999);
@@ -94,9 +98,18 @@ std::string ReadKeyNoWait() {
   return TakeMouseKey();
 }
 
-std::string WaitForAnyKey() {
+void SetSharedKeyHandler(SharedKeyHandler handler) { g_shared_key_handler = handler; }
+
+bool OfferSharedKey(const std::string& key, KeyUse use) {
+  return !key.empty() && g_shared_key_handler != nullptr && g_shared_key_handler(key, use);
+}
+
+std::string WaitForAnyKey(KeyUse use) {
   std::string key;
-  while (key.empty()) key = ReadKeyNoWait();
+  while (key.empty()) {
+    key = ReadKeyNoWait();
+    if (OfferSharedKey(key, use)) key.clear();
+  }
   return key;
 }
 

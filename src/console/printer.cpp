@@ -6,6 +6,7 @@
 
 #include "base/failure.h"
 #include "base/stop_signal.h"
+#include "console/printing_row.h"
 #include "devices/devices.h"
 
 namespace keldora {
@@ -62,11 +63,14 @@ PrinterStep& PrinterStep::TabTo(int column) {
 bool PrinterStep::Send() {
   EndIfStopSignalled();  // printing a long document is a long loop of steps
   if (bytes_.empty()) return true;
+  UpdatePrintingRow();
   const int failure = CurrentDevices().printer->Send(bytes_);
   if (failure != 0) {
+    HidePrintingRow();
     RaiseFailure(failure);
     return false;
   }
+  NotePrintedBytes(bytes_);
   g_column = column_;
   return true;
 }
@@ -79,16 +83,23 @@ void PrinterTabTo(int column) { PrinterStep().TabTo(column).Send(); }
 
 void PrinterFormFeed() { PrinterLine("\f"); }
 
-Printout::Printout(std::string_view subject)
+Printout::Printout(std::string_view subject, int pages)
     : outermost_(g_printout_depth++ == 0), exceptions_(std::uncaught_exceptions()) {
-  if (outermost_) CurrentDevices().printer->BeginPrintout(subject);
+  if (!outermost_) {
+    AddPrintingRowPages(pages);
+    return;
+  }
+  StartPrintingRow(pages);
+  CurrentDevices().printer->BeginPrintout(subject);
 }
 
 Printout::~Printout() noexcept(false) {
   --g_printout_depth;
   if (!outermost_) return;
   const bool complete = std::uncaught_exceptions() == exceptions_;
+  // Delivering the printout may take a while too: the row stays until it is done.
   const int failure = CurrentDevices().printer->EndPrintout(complete);
+  StopPrintingRow();
   if (failure != 0 && complete) RaiseFailure(failure);
 }
 

@@ -40,9 +40,11 @@ void PrinterFormFeed();
 // begins and ends and what it is about, so that a printout is one job. A printout inside
 // another belongs to the outer one. When the printer reports at the end that the printout could
 // not be delivered, the failure is raised then, as a failure of the printout's last step.
+// `pages` is how many pages it prints (0 when not known beforehand), for the row that says how
+// a long printout goes (printing_row.h); a printout inside another adds its pages to the outer.
 class Printout {
  public:
-  explicit Printout(std::string_view subject);
+  explicit Printout(std::string_view subject, int pages = 0);
   ~Printout() noexcept(false);
   Printout(const Printout&) = delete;
   Printout& operator=(const Printout&) = delete;

@@ -97,6 +97,8 @@ void ResetConsole() {
   ResetMouseTargets();
 }
 
+void RestoreConsole(const ConsoleState& state) { g_console = state; }
+
 void HideFunctionKeyLine() { g_console.function_key_line = false; }
 
 void SetScreenWidth(int columns) {
@@ -188,6 +190,14 @@ void TabTo(int column) {
     blanks = target;
   }
   for (int i = 0; i < blanks; ++i) PutGlyph(' ');
+}
+
+void PlaceCells(int row, int column, std::string_view text, int attribute) {
+  if (row < 1 || row > kScreenRows || column < 1) return;
+  for (const char character : text) {
+    if (column > kScreenColumns) return;
+    CellAt(row, column++) = Cell{static_cast<std::uint8_t>(character), static_cast<std::uint8_t>(attribute)};
+  }
 }
 
 int CursorRow() { return g_console.image.cursor_row; }

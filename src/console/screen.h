@@ -25,6 +25,9 @@ const ConsoleState& Console();
 // Back to the power-on state: blanks in 7 on 0, window 1-24, cursor (1, 1) shown, no mouse
 // targets.
 void ResetConsole();
+// Puts back a state taken from Console(): cells, cursor, colours, window and scroll count, so
+// that a page drawn over a screen can leave it exactly as it was.
+void RestoreConsole(const ConsoleState& state);
 
 void HideFunctionKeyLine();
 void SetScreenWidth(int columns);
@@ -44,6 +47,11 @@ void PrintLine(std::string_view text = {});
 void WriteCharacters(std::string_view text);
 void LineEnd();
 void TabTo(int column);
+
+// Stores the characters in the cells from (row, column) on, in `attribute`, without moving the
+// cursor or scrolling; what would pass column 80 is dropped. For what stands beside a screen
+// rather than in it: a clock that ticks, a row that says how a printout goes.
+void PlaceCells(int row, int column, std::string_view text, int attribute);
 
 // Cursor row and column as the screens see them (column may be 81).
 int CursorRow();

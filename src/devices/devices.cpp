@@ -37,6 +37,12 @@ LocalTime Clock::Now() {
   return time;
 }
 
+std::int64_t Clock::SteadyMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 void InstallDevices(const Devices& devices) {
   g_devices.display = devices.display ? devices.display : &g_no_display;
   g_devices.keyboard = devices.keyboard ? devices.keyboard : &g_no_keyboard;

@@ -108,6 +108,9 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual LocalTime Now();
+  // Milliseconds on a clock that never goes back, for measuring how long something takes
+  // (the time of day may jump).
+  virtual std::int64_t SteadyMilliseconds();
 };
 
 enum class FileKind { kRegular, kFolder, kFifo, kDevice, kOther };

@@ -1,20 +1,39 @@
 #include "documents/document_lines.h"
 
+#include "documents/shown_line.h"
 #include "files/files.h"
-#include "kit/shown_text.h"
 
 namespace keldora {
+namespace {
+
+// How much of a line is read at a time; the reading itself stays bounded by ShownLine.
+constexpr std::size_t kPartLength = 64 * 1024;
+
+}  // namespace
 
 // A document longer than the table is cut after its first 198 lines and the rest of the
-// file is never read; lines and files are cut where a screen cuts them (kit/shown_text.h).
+// file is never read.
 DocumentLines::DocumentLines(std::string_view file_name) {
   slots_.reserve(kLineSlots);
-  OpenTextFile(file_name, kShownFileLength);
-  while (!AtEndOfFile() && static_cast<int>(slots_.size()) < kMaxDocumentLines)
-    slots_.push_back(" " + ReadTextLine(kShownLineLength));
+  OpenTextFile(file_name);
+  while (!AtEndOfFile() && static_cast<int>(slots_.size()) < kMaxDocumentLines) slots_.push_back(ReadSlot());
+  if (!AtEndOfFile()) whole_ = false;
   CloseFile();
   slots_.push_back(std::string(79, '\xC4'));
   slots_.push_back(" End of document");
+}
+
+// The next line behind its blank, read part by part, as much of it as the page can show.
+std::string DocumentLines::ReadSlot() {
+  ShownLine line;
+  line.Add(" ");
+  for (bool ended = false; !ended;) {
+    const LinePart part = ReadLinePart(kPartLength);
+    line.Add(part.text);
+    ended = part.line_ended;
+  }
+  if (line.Cut()) whole_ = false;
+  return line.Kept();
 }
 
 const std::string& DocumentLines::Slot(int number) const {

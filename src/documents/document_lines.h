@@ -13,16 +13,23 @@ inline constexpr int kMaxDocumentLines = kLineSlots - 2;
 
 class DocumentLines {
  public:
-  // Reads the file and closes it again.
+  // Reads the file, up to its end or its 198th line, and closes it again. Of a line longer
+  // than the page can show only the rows it shows are kept (documents/shown_line.h).
   explicit DocumentLines(std::string_view file_name);
 
   // Slot 1 up; slots beyond the last are empty.
   const std::string& Slot(int number) const;
   // The number of the " End of document" slot.
   int Last() const { return static_cast<int>(slots_.size()); }
+  // False when the table holds less than the document: lines after the 198th, or the
+  // beginning of a line that wraps over more rows than the page has.
+  bool Whole() const { return whole_; }
 
  private:
+  std::string ReadSlot();
+
   std::vector<std::string> slots_;
+  bool whole_ = true;
 };
 
 }  // namespace keldora

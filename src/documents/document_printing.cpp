@@ -1,9 +1,12 @@
 #include "documents/document_printing.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "console/printer.h"
 #include "files/files.h"
+#include "kit/quiet_failures.h"
 #include "kit/screen_kit.h"
 #include "picture/picture.h"
 
@@ -50,11 +53,27 @@ void PrintNextLine() {
   step.LineEnd().Send();
 }
 
+// The pages the file will print, read through once beforehand so that a long printout can
+// say how many are to come; 0 when it cannot be read, which printing itself then reports.
+int PagesOf(std::string_view file_name) {
+  const QuietFailures quiet;
+  long long lines = 0;
+  OpenTextFile(file_name);
+  while (!quiet.Failed() && !AtEndOfFile()) {
+    ReadTextLine(0);
+    ++lines;
+  }
+  CloseFile();
+  if (quiet.Failed()) return 0;
+  const long long pages = std::max(1LL, (lines + kLinesPerPage - 1) / kLinesPerPage);
+  return static_cast<int>(std::min<long long>(pages, std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 void PrintDocument(std::string_view file_name) {
   const std::string title = ScreenTitle;
-  const Printout printout(title);
+  const Printout printout(title, PagesOf(file_name));
   long page = 0;
   OpenTextFile(file_name);
   for (long long count = 0; !AtEndOfFile(); ++count) {

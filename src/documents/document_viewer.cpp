@@ -9,6 +9,7 @@
 #include "documents/document_lines.h"
 #include "documents/marked_text.h"
 #include "documents/viewer_keys.h"
+#include "kit/help.h"
 #include "kit/screen_kit.h"
 
 namespace keldora {
@@ -68,9 +69,11 @@ void ShowDocument(std::string_view file_name, const ViewerStart& start) {
   if (start.line > 1 || !pager.find.query.Empty()) ShowFoundLine(pager, std::max(start.line, 1));
   // A notch of the wheel moves three lines, as three presses of Up or Down do.
   const MouseScope wheel({}, WheelAsKeys(ExtendedKey(kScanUp), ExtendedKey(kScanDown), 3));
+  const HelpScope help(HelpKind::kDocumentViewer);
   while (!pager.leaving) {
     DrawPage(lines, pager);
     const std::string typed = ReadMenuKey();
+    ClearFindMessage(pager);
     ActOnViewerKey(ViewerKeyCode(MenuChoice, typed), pager);
     ForgetFindIfMoved(pager);
   }

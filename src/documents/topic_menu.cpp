@@ -5,6 +5,7 @@
 #include "console/mouse_targets.h"
 #include "console/screen.h"
 #include "documents/document_viewer.h"
+#include "kit/help.h"
 #include "kit/screen_kit.h"
 
 namespace keldora {
@@ -40,6 +41,7 @@ bool IsLetter(const std::string& key) { return key.size() == 1 && key[0] >= 'A' 
 
 void RunTopicMenu(const TopicMenu& menu) {
   MenuChoice.clear();
+  const HelpScope help(HelpKind::kTopicMenu);
   for (;;) {
     DrawTopicMenu(menu);
     ReadMenuKey();

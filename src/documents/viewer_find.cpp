@@ -7,6 +7,7 @@
 #include "console/screen.h"
 #include "documents/document_lines.h"
 #include "documents/viewer_keys.h"
+#include "kit/help.h"
 #include "kit/screen_kit.h"
 #include "kit/text_field.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kFullPageSlots = 22;
 constexpr std::string_view kFindPrompt = " Find the words: ";
+constexpr std::string_view kNotFound = " Not found: ";
 // The words are typed on row 25 after the prompt, up to the last column.
 constexpr TextField kFindField = {25, static_cast<int>(kFindPrompt.size()) + 1,
                                   80 - static_cast<int>(kFindPrompt.size())};
@@ -82,6 +84,18 @@ void GoTo(Pager& pager, const std::optional<Found>& found) {
   ShowFoundLine(pager, found->line);
 }
 
+// Where the question stood, in its colours, until the next key.
+void SayNotFound(Pager& pager, const std::string& words) {
+  std::string line = std::string(kNotFound) + words;
+  line.resize(80, ' ');
+  MoveCursor(25, 1);
+  SetCursorVisible(false);
+  SetColors(0, 7);
+  WriteCharacters(line);
+  SetColors(7, 1);
+  pager.find.not_found_shown = true;
+}
+
 }  // namespace
 
 void ShowFoundLine(Pager& pager, int line) {
@@ -96,18 +110,37 @@ void AskAndFindNext(Pager& pager) {
   SetCursorVisible(false);
   SetColors(0, 7);
   WriteCharacters(kFindPrompt);
-  const std::optional<std::string> words = EditTextField(kFindField, "");
+  std::optional<std::string> words;
+  {
+    const HelpScope help(HelpKind::kFindWords);
+    words = EditTextField(kFindField, "");
+  }
   DrawViewerKeyLine();
   if (!words) return;
   const LineQuery query(*words);
   if (query.Empty()) return;
   const std::optional<Found> found = SearchForward(pager, query);
-  if (found) pager.find.query = query;
+  if (found) {
+    pager.find.query = query;
+  } else {
+    SayNotFound(pager, *words);
+  }
   GoTo(pager, found);
 }
 
-void FindNext(Pager& pager) { GoTo(pager, SearchForward(pager, pager.find.query)); }
-void FindPrevious(Pager& pager) { GoTo(pager, SearchBackward(pager, pager.find.query)); }
+void ClearFindMessage(Pager& pager) {
+  if (!pager.find.not_found_shown) return;
+  pager.find.not_found_shown = false;
+  DrawViewerKeyLine();
+}
+
+// Before any words were asked for, "n" and "N" mean nothing and stay silent.
+void FindNext(Pager& pager) {
+  if (!pager.find.query.Empty()) GoTo(pager, SearchForward(pager, pager.find.query));
+}
+void FindPrevious(Pager& pager) {
+  if (!pager.find.query.Empty()) GoTo(pager, SearchBackward(pager, pager.find.query));
+}
 
 void ForgetFindIfMoved(Pager& pager) {
   if (pager.top != pager.find.page_top || pager.bottom != pager.find.page_bottom) pager.find.found = 0;

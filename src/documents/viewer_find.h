@@ -13,6 +13,7 @@ struct ViewerFind {
   int found = 0;     // the line the last find placed, 0 once the page has moved since
   int page_top = 0;  // the page as the last find left it
   int page_bottom = 0;
+  bool not_found_shown = false;  // row 25 says that the last words were not found
 };
 
 // Puts document line `line` at the top of the page, keeping the page's number of slots (near
@@ -20,7 +21,11 @@ struct ViewerFind {
 // the page, as a find does.
 void ShowFoundLine(Pager& pager, int line);
 
+// Asks for words on row 25 and finds the next line holding them; when none does, row 25 says
+// "Not found: " and the words until the next key.
 void AskAndFindNext(Pager& pager);
+// Once a key has come: the key line again where "Not found" stood.
+void ClearFindMessage(Pager& pager);
 void FindNext(Pager& pager);
 void FindPrevious(Pager& pager);
 

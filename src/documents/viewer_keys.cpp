@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include "console/keyboard.h"
 #include "console/screen.h"
@@ -12,6 +13,11 @@ namespace keldora {
 namespace {
 
 constexpr int kOrdinaryKeyOffset = 300;
+constexpr char kCtrlN = 14;
+constexpr char kCtrlP = 16;
+// Keys whose letter case tells two meanings apart (n and N, g and G), or whose capital
+// means something else in other pagers and nothing here (F, B, J, K).
+constexpr std::string_view kCaseKept = "nfbgjk";
 
 void PageDown(Pager& p) {
   if (p.bottom < p.last) {
@@ -96,6 +102,19 @@ const KeyBinding kKeyTable[] = {
     {'/' + kOrdinaryKeyOffset, AskAndFindNext},
     {'n' + kOrdinaryKeyOffset, FindNext},
     {'N' + kOrdinaryKeyOffset, FindPrevious},
+    // The keys readers bring from other pagers, each doing what the key it stands for does.
+    {'Q' + kOrdinaryKeyOffset, Leave},
+    {' ' + kOrdinaryKeyOffset, PageDown},
+    {'f' + kOrdinaryKeyOffset, PageDown},
+    {'b' + kOrdinaryKeyOffset, PageUp},
+    {'g' + kOrdinaryKeyOffset, GoToTop},
+    {'<' + kOrdinaryKeyOffset, GoToTop},
+    {'G' + kOrdinaryKeyOffset, GoToEnd},
+    {'>' + kOrdinaryKeyOffset, GoToEnd},
+    {'j' + kOrdinaryKeyOffset, LineDown},
+    {kCtrlN + kOrdinaryKeyOffset, LineDown},
+    {'k' + kOrdinaryKeyOffset, LineUp},
+    {kCtrlP + kOrdinaryKeyOffset, LineUp},
 };
 
 int ViewerKeyCode(const std::string& key_text) {
@@ -107,7 +126,8 @@ int ViewerKeyCode(const std::string& key_text) {
 }  // namespace
 
 int ViewerKeyCode(const std::string& key_text, const std::string& typed) {
-  return typed == "n" ? 'n' + kOrdinaryKeyOffset : ViewerKeyCode(key_text);
+  if (typed.size() == 1 && kCaseKept.find(typed[0]) != std::string_view::npos) return typed[0] + kOrdinaryKeyOffset;
+  return ViewerKeyCode(key_text);
 }
 
 void DrawViewerKeyLine() {

@@ -23,8 +23,9 @@ struct Pager {
 
 // The code the key table is keyed on: an extended key's scan code, or an ordinary key's
 // character code plus 300 (so that "P" is not taken for the Down arrow's 80). `typed` is
-// the key as it came, before upper-casing: only "n" keeps its case, so that it finds the
-// next line and "N" the previous one.
+// the key as it came, before upper-casing: "n", "g" and the other lower-case keys of other
+// pagers keep their case, so that "n" finds the next line and "N" the previous one, "g" goes
+// to the top and "G" to the end.
 int ViewerKeyCode(const std::string& key_text, const std::string& typed);
 
 // Row 25: the keys the viewer takes, in black on white.

@@ -306,6 +306,8 @@ Record ReadRecord(int number) {
 
 void CloseFile() { g_file = OpenFile{}; }
 
+void FailOnContent(std::string reason) { FailOn(g_file.path, kFailTypeMismatch, std::move(reason)); }
+
 const FileFailure& LastFileFailure() { return g_last_failure; }
 
 }  // namespace keldora

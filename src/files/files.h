@@ -68,6 +68,10 @@ Record ReadRecord(int number);
 
 void CloseFile();
 
+// What the open text file holds is not what it must be: raises failure 13 about it, with the
+// reason, which starts with "is " ("is damaged (line 4: ...)"), as a failed read would.
+void FailOnContent(std::string reason);
+
 // The file the last failed file operation was about and what was wrong with it, for the note
 // the program leaves when a failure ends it; `failure` is 0 after an open that went well.
 struct FileFailure {

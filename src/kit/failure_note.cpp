@@ -24,6 +24,7 @@ const FailureText kFailureTexts[] = {
     {kFailIllegalCall, "illegal function call"},
     {kFailOverflow, "overflow"},
     {kFailDivisionByZero, "division by zero"},
+    {kFailTypeMismatch, "damaged"},
     {kFailPrinterTimeout, "printer not ready"},
     {kFailPrinterFault, "printer fault"},
     {kFailOutOfPaper, "printer out of paper"},

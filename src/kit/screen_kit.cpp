@@ -1,5 +1,7 @@
 #include "kit/screen_kit.h"
 
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "base/ascii_case.h"
@@ -8,6 +10,7 @@
 #include "console/mouse_targets.h"
 #include "console/screen.h"
 #include "console/speaker.h"
+#include "kit/help.h"
 #include "picture/picture.h"
 
 namespace keldora {
@@ -49,18 +52,38 @@ void DrawFrameBody() {
   PrintText("\xC8" + Repeat('\xCD', 78) + "\xBC");
 }
 
-// Shows a prompt in black on white at (row, column) and waits for one key. A click on the
-// prompt acts as the space bar, and on its "<P>", if `print` says so, as P.
-std::string PromptForKey(int row, int column, std::string_view prompt, bool print = false) {
+// A part of a prompt a click on acts as a key.
+struct HotLabel {
+  std::string_view label;  // "<P>"
+  const char* key;         // "P"
+};
+
+// Shows a prompt in black on white at (row, column) and waits for one key, the help keys
+// showing the keys of `help`. A click on the prompt acts as the space bar, and on one of its
+// labels as that label's key.
+std::string PromptForKey(int row, int column, std::string_view prompt, HelpKind help,
+                         std::initializer_list<HotLabel> hot = {}) {
+  const HelpScope keys(help);
   MoveCursor(row, column);
   SetCursorVisible(false);
   SetColors(0, 7);
   PrintText(prompt);
   std::vector<MouseTarget> targets;
-  if (print) targets.push_back(TextTarget(row, column + static_cast<int>(prompt.find("<P>")), "<P>", "P"));
+  for (const HotLabel& label : hot)
+    if (const std::size_t at = prompt.find(label.label); at != std::string_view::npos)
+      targets.push_back(TextTarget(row, column + static_cast<int>(at), label.label, label.key));
   targets.push_back(TextTarget(row, column, prompt, " "));
   const MouseScope mouse(targets);
   return WaitForAnyKey();
+}
+
+// The row-25 prompt's end: blue again, and the key upper-cased in MenuChoice.
+void EndPrintOffer() {
+  MoveCursor(25, 1);
+  SetCursorVisible(true);
+  SetColors(7, 1);
+  PrintText(Repeat(' ', 79));
+  MenuChoice = UpperCase(MenuChoice);
 }
 
 void PlaySweep(int from, int to, int step) {
@@ -142,7 +165,7 @@ std::string ReadMenuKey() {
 }
 
 void WaitForSpaceBar() {
-  PromptForKey(25, 26, " Touch <SPACE BAR> to continue ");
+  PromptForKey(25, 26, " Touch <SPACE BAR> to continue ", HelpKind::kSpaceBarPrompt);
   MoveCursor(25, 1);
   SetCursorVisible(true);
   SetColors(7, 1);
@@ -150,20 +173,22 @@ void WaitForSpaceBar() {
 }
 
 void WaitForKeyRow22() {
-  PromptForKey(22, 26, " Touch <SPACE BAR> to continue ");
+  PromptForKey(22, 26, " Touch <SPACE BAR> to continue ", HelpKind::kMessagePrompt);
   MoveCursor(22, 1);
   SetCursorVisible(true);
   SetColors(7, 1);
 }
 
-void AskPrintOrContinue() {
-  MenuChoice = PromptForKey(
-      25, 14, "\xB0\xB1\xB2  Touch <P> to Print or <SPACE BAR> to continue  \xB2\xB1\xB0", true);
-  MoveCursor(25, 1);
-  SetCursorVisible(true);
-  SetColors(7, 1);
-  PrintText(Repeat(' ', 79));
-  MenuChoice = UpperCase(MenuChoice);
+void AskPrintOrContinue(HelpKind help) {
+  MenuChoice = PromptForKey(25, 14, "\xB0\xB1\xB2  Touch <P> to Print or <SPACE BAR> to continue  \xB2\xB1\xB0",
+                            help, {{"<P>", "P"}});
+  EndPrintOffer();
+}
+
+void AskPrintOrContinue(std::string_view words, HelpKind help) {
+  const std::string prompt = "\xB0\xB1\xB2  " + std::string(words) + "  \xB2\xB1\xB0";
+  MenuChoice = PromptForKey(25, CentredColumn(1, 80, prompt.size()), prompt, help, {{"<P>", "P"}, {"<U>", "U"}});
+  EndPrintOffer();
 }
 
 void PlayTopCue() { PlaySweep(1000, 4000, 600); }

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "kit/help.h"
 
 namespace keldora {
 
@@ -31,14 +34,19 @@ void DrawBox(int left, int right, int top, int bottom);
 // leaves colours 7 on 1.
 void DrawTitledBox(int left, int right, int top, int bottom, const std::string& title);
 // Waits for one key with the cursor hidden; sets MenuChoice upper-cased; shows the cursor.
-// Returns the key as typed, for the few screens where its case matters.
+// Returns the key as typed, for the few screens where its case matters. The help keys show
+// the page of the screen's HelpScope (help.h) and are not returned.
 std::string ReadMenuKey();
 // Row-25 prompt, any key, row 25 blanked; leaves 7 on 1, cursor shown past row 25's end.
 void WaitForSpaceBar();
 // The same prompt on row 22, left standing; cursor at (22, 1); 7 on 1.
 void WaitForKeyRow22();
-// Row-25 print offer; sets MenuChoice upper-cased; leaves 7 on 1. Print when it is "P".
-void AskPrintOrContinue();
+// Row-25 print offer; sets MenuChoice upper-cased; leaves 7 on 1. Print when it is "P". The
+// help keys show the page of `help`: a screen with keys of its own names its page.
+void AskPrintOrContinue(HelpKind help = HelpKind::kPrintOffer);
+// The same offer in other words, centred between the same shading (at most 70 characters);
+// a click on "<P>" or "<U>" in them acts as that key.
+void AskPrintOrContinue(std::string_view words, HelpKind help = HelpKind::kPrintOffer);
 void PlayTopCue();
 void PlayEndCue();
 

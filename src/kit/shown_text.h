@@ -1,7 +1,9 @@
-// How much of a text file a screen reads. A screen shows at most 25 rows, so of a line it keeps
-// its first kShownLineLength characters (they wrap over 400 rows), and of a file its first
-// kShownFileLength bytes: what lies beyond is not shown, as if the file ended there. A document
-// therefore opens at once however large it is, in bounded memory. Printing reads files whole.
+// How much of a text file a page screen (the introduction pages) reads. A screen shows at most
+// 25 rows, so of a line it keeps its first kShownLineLength characters (they wrap over 400
+// rows), and of a file its first kShownFileLength bytes: what lies beyond is not shown, as if
+// the file ended there. A page therefore shows at once however large it is, in bounded memory.
+// The document viewer keeps what its page can show instead (documents/shown_line.h); printing
+// reads files whole.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +12,6 @@
 namespace keldora {
 
 inline constexpr std::size_t kShownLineLength = 32 * 1024;
-// Room for the viewer's 198 lines at their longest.
 inline constexpr std::uint64_t kShownFileLength = 8 * 1024 * 1024;
 
 }  // namespace keldora

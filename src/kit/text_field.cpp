@@ -32,7 +32,7 @@ std::optional<std::string> EditTextField(const TextField& field, std::string tex
   for (bool editing = true; editing;) {
     MoveCursor(field.row, field.column + static_cast<int>(DrawField(field, text)));
     SetCursorVisible(true);
-    const std::string key = WaitForAnyKey();
+    const std::string key = WaitForAnyKey(KeyUse::kTyping);
     if (key == std::string(1, kEnter)) {
       result = text;
       editing = false;

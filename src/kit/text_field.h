@@ -19,8 +19,8 @@ void ShowTextField(const TextField& field, const std::string& text);
 
 // Edits `text` in the field, drawn in black on white: typed characters are added (up to
 // kMaxLineLength), Backspace removes the last, Enter ends the edit and Escape abandons it
-// (nullopt). Extended and control keys do nothing. Leaves the cursor hidden and the
-// colours 7 on 1.
+// (nullopt). Extended and control keys do nothing; "?" is typed, and F1 shows the help page
+// of the screen's HelpScope. Leaves the cursor hidden and the colours 7 on 1.
 std::optional<std::string> EditTextField(const TextField& field, std::string text);
 
 }  // namespace keldora

@@ -6,7 +6,7 @@
 #include "base/stop_signal.h"
 #include "documents/document_lines.h"
 #include "files/files.h"
-#include "search/quiet_failures.h"
+#include "kit/quiet_failures.h"
 
 namespace keldora {
 namespace {
@@ -24,7 +24,7 @@ LibraryIndex::LibraryIndex(const DocumentList& documents) : listed_(documents) {
     const bool seen = std::any_of(documents_.begin(), documents_.end(), [&document](const Entry& entry) {
       return SameName(entry.document.file_name, document.file_name);
     });
-    if (!seen) documents_.push_back(Entry{document, std::nullopt, false, {}, {}});
+    if (!seen) documents_.push_back(Entry{document, std::nullopt, false, true, {}, {}});
   }
 }
 
@@ -37,7 +37,7 @@ bool LibraryIndex::Covers(const DocumentList& documents) const {
 void LibraryIndex::Refresh(Entry& entry) {
   std::optional<FileStamp> stamp = StampOfFile(entry.document.file_name);
   if (entry.readable && stamp == entry.stamp) return;
-  entry = Entry{entry.document, stamp, false, {}, {}};
+  entry = Entry{entry.document, stamp, false, true, {}, {}};
   if (!stamp) return;
   EndIfStopSignalled();
   QuietFailures quiet;
@@ -51,7 +51,14 @@ void LibraryIndex::Refresh(Entry& entry) {
     entry.slots.emplace_back(text);
     entry.folded.push_back(FoldCase(text));
   }
+  entry.whole = lines.Whole();
   entry.readable = true;
+}
+
+bool LibraryIndex::Readable(std::size_t index) {
+  Entry& entry = documents_[index];
+  Refresh(entry);
+  return entry.readable;
 }
 
 SearchOutcome LibraryIndex::Search(const LineQuery& query) {
@@ -63,6 +70,7 @@ SearchOutcome LibraryIndex::Search(const LineQuery& query) {
       ++outcome.unread;
       continue;
     }
+    if (!entry.whole) ++outcome.partial;
     const std::size_t before = outcome.hits.size();
     for (std::size_t line = 0; line < entry.folded.size(); ++line)
       if (query.MatchesFolded(entry.folded[line])) outcome.hits.push_back({index, static_cast<int>(line) + 1});

@@ -25,6 +25,8 @@ struct SearchOutcome {
   std::vector<SearchHit> hits;  // in library order, then line order
   int documents_with_hits = 0;
   int unread = 0;  // documents missing or failing to read, left out of the search
+  int partial = 0;  // documents the viewer holds only part of (lines past the 198th, or the
+                    // beginning of a line longer than its page), searched in that part
 };
 
 class LibraryIndex {
@@ -37,17 +39,24 @@ class LibraryIndex {
   SearchOutcome Search(const LineQuery& query);
 
   const TitledDocument& Document(std::size_t index) const { return documents_[index].document; }
+  // The documents indexed, each file once, and whether the last search could read each.
+  std::size_t DocumentCount() const { return documents_.size(); }
+  bool Readable(std::size_t index) const { return documents_[index].readable; }
   // The hit's line as the viewer's slot holds it (a blank in front), cut where matching
   // stops looking.
   std::string_view Line(const SearchHit& hit) const;
   // Whether the index was made for this list.
   bool Covers(const DocumentList& documents) const;
+  // Reads the document again if it changed; false when it is gone, no longer a regular
+  // file, or cannot be read.
+  bool Readable(std::size_t index);
 
  private:
   struct Entry {
     TitledDocument document;
     std::optional<FileStamp> stamp;  // the file as it was when its lines were read
     bool readable = false;
+    bool whole = true;  // the viewer holds all of it
     std::vector<std::string> slots;   // the document's lines, each behind a blank
     std::vector<std::string> folded;  // the same passed through FoldCase
   };

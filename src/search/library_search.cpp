@@ -3,10 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "console/clock.h"
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
 #include "console/screen.h"
 #include "files/files.h"
+#include "kit/help.h"
 #include "kit/screen_kit.h"
 #include "kit/text_field.h"
 #include "search/library_index.h"
@@ -38,9 +40,15 @@ struct SearchState {
   ResultList list;
 };
 
+// The time in the frame's right cell, as the frame draws it.
+constexpr int kClockRow = 2;
+constexpr int kClockColumn = 70;
+
 // False when the user leaves instead.
 bool AskForWords(SearchState& state) {
   DrawSearchScreen(state.date, state.words, state.count_line);
+  const TickingClock clock(kClockRow, kClockColumn);
+  const HelpScope help(HelpKind::kSearchWords);
   const std::optional<std::string> typed = EditTextField(kWordsField, state.words);
   if (!typed || LineQuery(*typed).Empty()) return false;
   state.words = *typed;
@@ -57,12 +65,13 @@ bool RunSearch(LibraryIndex& index, SearchState& state) {
   return false;
 }
 
-// A document that went since the search is searched again rather than opened, so that it
-// is counted instead of reaching the error trap.
+// A document that went since the search, or is no longer a file that can be read (a folder
+// or a FIFO in its place), is searched again rather than opened, so that it is counted
+// instead of reaching the error trap.
 bool OpenHit(LibraryIndex& index, SearchState& state) {
   const SearchHit hit = state.list.hits[state.list.bar];
   const TitledDocument& document = index.Document(hit.document);
-  if (FindFile(document.file_name).empty()) {
+  if (!index.Readable(hit.document)) {
     const std::size_t bar = state.list.bar;
     if (!RunSearch(index, state)) return false;
     PutBarOn(state.list, bar);
@@ -81,8 +90,14 @@ AfterResults BrowseResults(LibraryIndex& index, SearchState& state) {
   for (;;) {
     DrawSearchScreen(state.date, state.words, state.count_line);
     DrawResults(index, LineQuery(state.words), state.list);
-    ReadMenuKey();
-    switch (ActOnResultsKey(MenuChoice, state.list)) {
+    std::string typed;
+    {
+      const TickingClock clock(kClockRow, kClockColumn);
+      const HelpScope help(HelpKind::kSearchResults);
+      typed = ReadMenuKey();
+    }
+    // Letters as typed, so that "g" and "G" differ; extended keys as the viewer reads them.
+    switch (ActOnResultsKey(typed.size() == 1 ? typed : MenuChoice, state.list)) {
       case ResultsStep::kStay: break;
       case ResultsStep::kOpen:
         if (!OpenHit(index, state)) return AfterResults::kSameWords;

@@ -47,6 +47,20 @@ const ResultsKey kResultsKeys[] = {
     {std::string(1, kEnter), nullptr, ResultsStep::kOpen},
     {"/", nullptr, ResultsStep::kNewSearch},
     {std::string(1, kEscape), nullptr, ResultsStep::kLeave},
+    // The keys readers bring from other pagers, each doing what the key it stands for does.
+    {"k", LineUp, ResultsStep::kStay},
+    {"\x10", LineUp, ResultsStep::kStay},  // Ctrl-P
+    {"j", LineDown, ResultsStep::kStay},
+    {"\x0e", LineDown, ResultsStep::kStay},  // Ctrl-N
+    {"b", PageUp, ResultsStep::kStay},
+    {" ", PageDown, ResultsStep::kStay},
+    {"f", PageDown, ResultsStep::kStay},
+    {"g", First, ResultsStep::kStay},
+    {"<", First, ResultsStep::kStay},
+    {"G", Last, ResultsStep::kStay},
+    {">", Last, ResultsStep::kStay},
+    {"q", nullptr, ResultsStep::kLeave},
+    {"Q", nullptr, ResultsStep::kLeave},
 };
 
 }  // namespace

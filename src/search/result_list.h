@@ -32,7 +32,8 @@ std::string KeysToOpen(const ResultList& list, std::size_t index);
 // What a key asks of the results screen once the bar has moved.
 enum class ResultsStep { kStay, kOpen, kNewSearch, kLeave };
 // Moves the bar as the key says (with the rising and falling cues at the ends, as in the
-// viewer) and tells what follows; keys that mean nothing here change nothing.
+// viewer) and tells what follows; keys that mean nothing here change nothing. `key` is as
+// typed, not upper-cased: "g" goes to the first hit and "G" to the last.
 ResultsStep ActOnResultsKey(const std::string& key, ResultList& list);
 
 }  // namespace keldora

@@ -14,6 +14,7 @@ constexpr const char* kScreenTitle = "SEARCH THE LIBRARY";
 constexpr const char* kWordsPrompt = " Words to find: ";
 constexpr int kPromptColumn = 3;
 constexpr int kCountRow = 7;
+constexpr std::size_t kCountWidth = 76;  // inside the frame, from the prompt's column
 constexpr int kRuleRow = 8;
 
 // A result row, inside the frame: title, line number, line.
@@ -104,6 +105,11 @@ std::string CountLineText(const SearchOutcome& outcome) {
     text += "; " + Plural(static_cast<std::size_t>(outcome.unread), "document") +
             " could not be read";
   }
+  if (outcome.partial > 0) {
+    text += outcome.unread > 0 ? ", " + std::to_string(outcome.partial)
+                               : "; " + Plural(static_cast<std::size_t>(outcome.partial), "document");
+    text += " searched only in part";
+  }
   return text;
 }
 
@@ -116,7 +122,7 @@ void DrawSearchScreen(const std::string& date, const std::string& words, const s
   WriteCharacters(kWordsPrompt);
   ShowTextField(kWordsField, words);
   MoveCursor(kCountRow, kPromptColumn);
-  WriteCharacters(Printable(count_line));
+  WriteCharacters(Printable(std::string_view(count_line).substr(0, kCountWidth)));
   MoveCursor(kRuleRow, 1);
   WriteCharacters("\xC7" + std::string(78, '\xC4') + "\xB6");
   DrawKeyLine(kTypingKeys);

@@ -14,7 +14,7 @@ namespace keldora {
 inline constexpr TextField kWordsField = {5, 19, 60};
 
 // "17 lines in 6 documents", "Nothing found", each followed by how many documents could
-// not be read, if any.
+// not be read and how many were searched only in part, if any.
 std::string CountLineText(const SearchOutcome& outcome);
 
 // The frame under the date the menu showed, the prompt with `words`, the count line and

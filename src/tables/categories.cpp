@@ -82,7 +82,7 @@ void ShowCategories() {
 constexpr const char* kPrintedTitle = "CATEGORIES OF STAINLESS STEEL";
 
 void PrintCategories() {
-  const Printout printout(kPrintedTitle);
+  const Printout printout(kPrintedTitle, 1);
   PrintDatedHeaderLine();
   PrinterLine();
   PrinterLine(std::string(80, '~'));

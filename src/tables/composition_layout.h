@@ -28,7 +28,7 @@ inline constexpr std::string_view kFootnotes[] = {
     "       303       - S is 0.15 minimum, not max.",
     "       303Se     - Se is 0.15 minimum, not max.",
     "       409       - Ti 6 times C - 0.75 max.           ",
-    "       410 & 420 - 0.15 C minimum, not max.    ",
+    "       420       - 0.15 C minimum, not max.    ",
     "       416Se     - 0.15 minimum, not max.       ",
 };
 

@@ -75,7 +75,7 @@ void ShowCompositionTable() {
 }
 
 void PrintCompositionTable() {
-  const Printout printout(kTableTitle);
+  const Printout printout(kTableTitle, 1);
   PrintDatedHeaderLine();
   PrinterLine();
   PrinterLine(std::string(12, ' ') + kTableTitle);

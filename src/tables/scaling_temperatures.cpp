@@ -68,7 +68,7 @@ void ShowScalingTemperatures() {
 }
 
 void PrintScalingTemperatures() {
-  const Printout printout(kTableTitle);
+  const Printout printout(kTableTitle, 1);
   PrintDatedHeaderLine();
   PrinterLine();
   PrinterLine(std::string(79, '~'));

@@ -13,18 +13,37 @@ const char* Lookup(const char* name) {
   return value == nullptr || value == reinterpret_cast<char*>(-1) ? nullptr : value;
 }
 
+// What tputs sends goes here instead of to the terminal.
+std::string* g_collected = nullptr;
+
+int Collect(int character) {
+  g_collected->push_back(static_cast<char>(character));
+  return character;
+}
+
+std::string AsSent(const char* value) {
+  if (value == nullptr) return "";
+  std::string sent;
+  g_collected = &sent;
+  tputs(value, 1, Collect);
+  g_collected = nullptr;
+  return sent;
+}
+
 }  // namespace
 
-std::string Capability(const char* name) {
-  const char* value = Lookup(name);
-  return value != nullptr ? value : "";
-}
+bool HasCapability(const char* name) { return Lookup(name) != nullptr; }
+
+std::string Capability(const char* name) { return AsSent(Lookup(name)); }
 
 std::string Capability(const char* name, int parameter) {
   const char* value = Lookup(name);
-  if (value == nullptr) return "";
-  const char* filled = tiparm(value, parameter);
-  return filled != nullptr ? filled : "";
+  return value != nullptr ? AsSent(tiparm(value, parameter)) : "";
+}
+
+std::string Capability(const char* name, int first, int second) {
+  const char* value = Lookup(name);
+  return value != nullptr ? AsSent(tiparm(value, first, second)) : "";
 }
 
 }  // namespace keldora

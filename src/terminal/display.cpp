@@ -40,7 +40,7 @@ void TerminalDisplay::ShowSizeNotice() {
       "Keldora needs a window of " + std::to_string(kScreenColumns) + " columns and " +
           std::to_string(kScreenRows) + " rows.",
       "This one has " + std::to_string(COLS) + " columns and " + std::to_string(LINES) + " rows.",
-      "Please enlarge it. Ctrl-C quits.",
+      "Please enlarge it. q or Ctrl-C quits.",
   };
   int y = 0;
   for (const std::string& line : lines) mvaddnstr(y++, 0, line.c_str(), COLS);

@@ -71,19 +71,33 @@ const FunctionGroup kFunctionGroups[] = {
     {kScanCtrlF1, kScanCtrlF11}, {kScanAltF1, kScanAltF11},
 };
 
-// Alt and a letter or digit arrive as Escape and the character; a PC gives a scan code.
+constexpr char32_t kDelete = 127;  // what most terminals send for Backspace
+
+// Alt and a key arrive as Escape and the key's character; a PC gives a scan code, the same
+// with Shift. The PC's rows of keys run on through their punctuation: Alt+[ and Alt+] follow
+// Alt+P, Alt+Enter follows them; Alt+; ' ` follow Alt+L; Alt+\ comes before Alt+Z and Alt+, . /
+// after Alt+M; Alt+- and Alt+= follow Alt+0.
 struct AltRow {
   std::string_view keys;
   unsigned char first;
 };
-const AltRow kAltRows[] = {{"qwertyuiop", kScanAltQ}, {"asdfghjkl", kScanAltA}, {"zxcvbnm", kScanAltZ},
-                           {"1234567890", kScanAlt1}};
+const AltRow kAltRows[] = {
+    {"qwertyuiop[]\r", kScanAltQ}, {"asdfghjkl;'`", kScanAltA}, {"\\zxcvbnm,./", kScanAltZ - 1},
+    {"1234567890-=", kScanAlt1},    {"\b", kScanAltBackspace},  {"\t", kScanAltTab},
+};
+// Shifted punctuation, and the unshifted key it is on.
+constexpr std::string_view kShifted = "{}:\"~|<>?!@#$%^&*()_+";
+constexpr std::string_view kUnshifted = "[];'`\\,./1234567890-=";
 
+// The PC scan code of Alt with the character, or -1 where the PC has none (Alt+Space, Alt
+// with a control code or with a character beyond ASCII).
 int AltScanCode(char32_t character) {
   if (character >= 128) return -1;
-  character = static_cast<unsigned char>(AsciiLower(static_cast<char>(character)));
+  char key = character == kDelete ? kBackspace : AsciiLower(static_cast<char>(character));
+  if (const std::size_t shifted = kShifted.find(key); shifted != std::string_view::npos)
+    key = kUnshifted[shifted];
   for (const AltRow& row : kAltRows)
-    if (const std::size_t at = row.keys.find(static_cast<char>(character)); at != std::string_view::npos)
+    if (const std::size_t at = row.keys.find(key); at != std::string_view::npos)
       return row.first + static_cast<int>(at);
   return -1;
 }
@@ -120,6 +134,10 @@ std::string Escape() { return std::string(1, kEscape); }
 
 // The PC key text of Alt with a named key, "" for a key that has no Alt form here.
 std::string AltFormOf(std::string_view name) {
+  for (const NamedCharacter& key : kNamedCharacters) {
+    if (key.name != name) continue;
+    return ExtendedKey(static_cast<unsigned char>(AltScanCode(static_cast<unsigned char>(key.character))));
+  }
   for (const ModifiedKey& key : kModifiedKeys)
     if (key.plain_name == name) return ExtendedKey(key.alt);
   const int scan_code = FunctionScanCode(name);
@@ -133,7 +151,6 @@ std::string AltFormOf(std::string_view name) {
 constexpr char32_t kC1Csi = 0x9B, kC1Ss3 = 0x8F, kC1St = 0x9C;
 constexpr char32_t kC1Strings[] = {0x90, 0x98, 0x9D, 0x9E, 0x9F};  // DCS, SOS, OSC, PM, APC
 constexpr char32_t kBell = 7;
-constexpr char32_t kDelete = 127;
 
 bool IsC1String(char32_t character) {
   return std::find(std::begin(kC1Strings), std::end(kC1Strings), character) != std::end(kC1Strings);
@@ -203,13 +220,11 @@ void KeyDecoder::AfterEscape(char32_t character, std::vector<std::string>& keys)
     default:
       break;
   }
+  // Any other key right after the Escape is that key with Alt; where the PC has no such key
+  // it is nothing, so that it never acts as Escape and the key.
   Enter(State::kGround);
-  if (const int scan_code = AltScanCode(character); scan_code >= 0) {
+  if (const int scan_code = AltScanCode(character); scan_code >= 0)
     keys.push_back(ExtendedKey(static_cast<unsigned char>(scan_code)));
-    return;
-  }
-  keys.push_back(Escape());
-  Ground(character, keys);
 }
 
 void KeyDecoder::Character(char32_t character, std::vector<std::string>& keys) {
@@ -239,10 +254,11 @@ void KeyDecoder::Character(char32_t character, std::vector<std::string>& keys) {
 void KeyDecoder::NamedKey(std::string_view name, std::vector<std::string>& keys) {
   const bool after_escape = state_ == State::kEscape;
   Enter(State::kGround);
-  // Some terminals send Alt and a key as Escape and the key's own sequence.
+  // Some terminals send Alt and a key as Escape and the key's own sequence; an Alt form the
+  // PC lacks is nothing.
   if (after_escape) {
-    if (std::string alt = AltFormOf(name); !alt.empty()) return keys.push_back(std::move(alt));
-    keys.push_back(Escape());
+    if (std::string alt = AltFormOf(name); !alt.empty()) keys.push_back(std::move(alt));
+    return;
   }
   if (std::string key = KeyTextForName(name); !key.empty()) keys.push_back(std::move(key));
 }

@@ -80,6 +80,10 @@ TerminalKeyboard::Outcome TerminalKeyboard::ReadInput(KeyEvent& event) {
   last_input_ = std::chrono::steady_clock::now();
   const bool resize = got == KEY_CODE_YES && character == KEY_RESIZE;
   if (display_.ShowingNotice() && !resize) {
+    if (got == OK && (character == 'q' || character == 'Q')) {
+      quit_from_notice_ = true;
+      throw ProgramEnd{0, 0};
+    }
     // Keys pressed while the screen cannot be seen must not act once it can.
     flushinp();
     decoder_ = KeyDecoder{};

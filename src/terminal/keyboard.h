@@ -17,6 +17,8 @@ class TerminalKeyboard : public Keyboard {
   // `wake_fd` becomes readable when a signal asks the program to end.
   TerminalKeyboard(TerminalDisplay& display, int wake_fd);
   KeyEvent WaitForKey(int max_wait_ms) override;
+  // True once q on the small-window notice ended the program, whose screen was then hidden.
+  bool QuitFromNotice() const { return quit_from_notice_; }
 
  private:
   enum class Outcome { kRead, kEvent, kIgnored, kNothing };
@@ -31,6 +33,7 @@ class TerminalKeyboard : public Keyboard {
   KeyDecoder decoder_;
   std::vector<std::string> keys_;  // decoded, not yet delivered
   std::chrono::steady_clock::time_point last_input_;
+  bool quit_from_notice_ = false;
 };
 
 // Registers with ncurses the common VT and xterm cursor-key sequences the terminal's

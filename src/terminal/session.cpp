@@ -66,7 +66,7 @@ bool EnvironmentHas(const char* name) {
 }
 
 // A terminal such as "dumb" is accepted by curses but could never show a screen.
-bool CanPlaceCursor() { return !Capability("cup").empty(); }
+bool CanPlaceCursor() { return HasCapability("cup"); }
 
 // What was set up beside curses' own modes.
 struct Setup {
@@ -79,7 +79,7 @@ constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON4_PRESSED | BUTTON5_PRE
 // On where the terminal describes a mouse, unless KELDORA_MOUSE=off. Returns what turns it
 // off again, the way ncurses turns it on: xterm's XM capability, or its usual sequence.
 std::string SetUpMouse() {
-  if (EnvironmentSays("KELDORA_MOUSE", "off") || Capability("kmous").empty()) return "";
+  if (EnvironmentSays("KELDORA_MOUSE", "off") || !HasCapability("kmous")) return "";
   mouseinterval(0);  // a press acts at once; no waiting to tell clicks from double clicks
   if (mousemask(kMouseEvents, nullptr) == 0) return "";
   const std::string off = Capability("XM", 0);
@@ -153,8 +153,10 @@ Outcome RunWithDevices(void (*program)(), const Setup& setup) {
     // Said once the terminal is restored; the printouts are still accounted for below.
     outcome = UnexpectedEnd(std::current_exception());
   }
-  // Quitting and the error trap's end leave their last page in sight.
-  if (outcome.signal == 0 && outcome.message.empty()) outcome.last_screen = ScreenAsText(Console().image, display.Colours(), display.Unicode(), COLS);
+  // Quitting and the error trap's end leave their last page in sight; quitting from the
+  // small-window notice leaves nothing, as the screen was not in sight.
+  if (outcome.signal == 0 && outcome.message.empty() && !keyboard.QuitFromNotice())
+    outcome.last_screen = ScreenAsText(Console().image, display.Colours(), display.Unicode(), COLS, LINES);
   for (std::string& note : printer->Summary()) AddExitNote(std::move(note));
   return outcome;
 }

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "picture/picture.h"
+#include "units/unit_system.h"
 
 namespace keldora {
 
-// One piece as typed: the first answer turned into its dimension in inches (or the sheet's
-// length), then the further answers in the order asked.
+// One piece as typed: the first answer turned into its dimension (in inches or millimetres;
+// the wire's diameter), then the further answers in the order asked.
 struct Piece {
   float first = 0;
   std::string gauge_text;  // wire only
@@ -30,19 +31,35 @@ struct CalculatorDescription {
   float row_limit;
   std::string_view picture;
   AfterResult after_result;
-  // Turns the first answer's numeric value into the piece's first dimension; gives the
-  // reason when the value has none (empty when it is taken).
-  std::string_view (*take_first)(float value, Piece& piece);
-  float (*pounds)(const Piece& piece, float density);
+  // Turns the first answer into the piece's first dimension; gives the reason when it has
+  // none (empty when it is taken).
+  std::string_view (*take_first)(std::string_view answer, Piece& piece);
+  // The piece's weight, for a density in lb/in3: in pounds on the US calculators, in
+  // kilograms on the SI ones. The other weight shown beside it comes from this one.
+  float (*weight)(const Piece& piece, float density);
   // The picture's values between the designation and the two weights.
   std::vector<PictureValue> (*dimensions)(const Piece& piece);
+  UnitSystem units = UnitSystem::kUs;
 };
 
 enum class CalculatorKind { kWire, kRounds, kSheet, kPipe };
 
-const CalculatorDescription& Calculator(CalculatorKind kind);
+const CalculatorDescription& Calculator(CalculatorKind kind, UnitSystem units);
+const CalculatorDescription& SiCalculator(CalculatorKind kind);
 
-// Asks for piece after piece and lists their weights until the first answer is empty.
-void RunCalculator(const CalculatorDescription& calculator);
+// The piece's weight in the calculator's unit, and beside it in the other: pounds and
+// kilograms on the US calculators, kilograms and pounds on the SI ones.
+struct PieceWeights {
+  float weight;
+  float other;
+};
+PieceWeights WeighPiece(const CalculatorDescription& calculator, const Piece& piece, float density);
+
+// The first answer that switches the units instead of naming a piece: U alone.
+bool IsUnitsKeyAnswer(std::string_view answer);
+
+// Asks for piece after piece and lists their weights until the first answer is empty (false)
+// or the units key (true).
+bool RunCalculator(const CalculatorDescription& calculator);
 
 }  // namespace keldora

@@ -3,6 +3,7 @@
 
 #include "weights/calculator_description.h"
 #include "weights/weight_calculators.h"
+#include "units/units_setting.h"
 #include "weights/weight_constants.h"
 
 namespace keldora {
@@ -18,7 +19,8 @@ std::string GaugeText(float gauge) { return gauge < 0 ? " " : NumberText(gauge);
 
 // No logarithm for a diameter of 0 or less; a gauge past a few hundred has no diameter a
 // single can hold.
-std::string_view TakeWireAnswer(float value, Piece& piece) {
+std::string_view TakeWireAnswer(std::string_view answer, Piece& piece) {
+  const float value = NumericValue(answer);
   float gauge = value;
   if (value < kSmallestGauge) {
     if (!(value > 0)) return kNoDiameter;
@@ -32,8 +34,8 @@ std::string_view TakeWireAnswer(float value, Piece& piece) {
   return {};
 }
 
-std::string_view TakeAsTyped(float value, Piece& piece) {
-  piece.first = value;
+std::string_view TakeAsTyped(std::string_view answer, Piece& piece) {
+  piece.first = NumericValue(answer);
   return {};
 }
 
@@ -61,7 +63,7 @@ std::vector<PictureValue> WireDimensions(const Piece& piece) {
 }
 
 std::vector<PictureValue> RoundDimensions(const Piece& piece) {
-  return {piece.first, piece.first * kMillimetresPerInch, piece.further[0]};
+  return {piece.first, piece.first * kUsMillimetresPerInch, piece.further[0]};
 }
 
 std::vector<PictureValue> AsTyped(const Piece& piece) {
@@ -83,7 +85,7 @@ const std::array<CalculatorDescription, 4>& CalculatorTable() {
           .picture = "  \\    \\ \\   \\   #.### in #####,### Ft #####,##.## lbs#####,##.### kg        ",
           .after_result = AfterResult::kNothing,
           .take_first = TakeWireAnswer,
-          .pounds = RoundPounds,
+          .weight = RoundPounds,
           .dimensions = WireDimensions,
       },
       {
@@ -96,7 +98,7 @@ const std::array<CalculatorDescription, 4>& CalculatorTable() {
           .picture = "  \\    \\  ##.### in##,### mm#######,### Ft######,###.# lbs#####,###.# kg",
           .after_result = AfterResult::kLineEndAndEmptyLine,
           .take_first = TakeAsTyped,
-          .pounds = RoundPounds,
+          .weight = RoundPounds,
           .dimensions = RoundDimensions,
       },
       {
@@ -109,7 +111,7 @@ const std::array<CalculatorDescription, 4>& CalculatorTable() {
           .picture = "  \\    \\ ######,### in  ####,### in   ####.### in  ######,### Lb######,### kg",
           .after_result = AfterResult::kLineEnd,
           .take_first = TakeAsTyped,
-          .pounds = SheetPounds,
+          .weight = SheetPounds,
           .dimensions = AsTyped,
       },
       // Its results stop one row higher than the others'.
@@ -123,7 +125,7 @@ const std::array<CalculatorDescription, 4>& CalculatorTable() {
           .picture = "  \\     \\ ##.### in   ##.### in#######,### Ft######,###.# lbs#####,###.# kg",
           .after_result = AfterResult::kLineEndAndEmptyLine,
           .take_first = TakeAsTyped,
-          .pounds = PipePounds,
+          .weight = PipePounds,
           .dimensions = AsTyped,
       },
   }};
@@ -132,13 +134,25 @@ const std::array<CalculatorDescription, 4>& CalculatorTable() {
 
 }  // namespace
 
-const CalculatorDescription& Calculator(CalculatorKind kind) {
+const CalculatorDescription& Calculator(CalculatorKind kind, UnitSystem units) {
+  if (units == UnitSystem::kSi) return SiCalculator(kind);
   return CalculatorTable()[static_cast<std::size_t>(kind)];
 }
 
-void CalculateWire() { RunCalculator(Calculator(CalculatorKind::kWire)); }
-void CalculateRounds() { RunCalculator(Calculator(CalculatorKind::kRounds)); }
-void CalculateSheet() { RunCalculator(Calculator(CalculatorKind::kSheet)); }
-void CalculatePipe() { RunCalculator(Calculator(CalculatorKind::kPipe)); }
+bool IsUnitsKeyAnswer(std::string_view answer) { return answer == "U" || answer == "u"; }
+
+namespace {
+
+// In the units in use, and again in the other units each time the first answer is U.
+void RunInUnits(CalculatorKind kind) {
+  while (RunCalculator(Calculator(kind, CurrentUnits))) SwitchUnits();
+}
+
+}  // namespace
+
+void CalculateWire() { RunInUnits(CalculatorKind::kWire); }
+void CalculateRounds() { RunInUnits(CalculatorKind::kRounds); }
+void CalculateSheet() { RunInUnits(CalculatorKind::kSheet); }
+void CalculatePipe() { RunInUnits(CalculatorKind::kPipe); }
 
 }  // namespace keldora

@@ -9,8 +9,10 @@
 #include "alloys/alloy_table.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "kit/help.h"
 #include "kit/screen_kit.h"
 #include "picture/picture.h"
+#include "units/quantities.h"
 #include "weights/calculator_description.h"
 #include "weights/weight_constants.h"
 
@@ -35,12 +37,14 @@ class CalculatorRun {
  public:
   explicit CalculatorRun(const CalculatorDescription& calculator) : calculator_(calculator) {}
 
-  void Run() {
+  // True when the calculator ends with the units key.
+  bool Run() {
+    const HelpScope help(HelpKind::kCalculator);
     ClearScreen();
     ShowHeading();
     while (true) {
       Piece piece;
-      if (!AskFirstAnswer(piece)) return;
+      if (!AskFirstAnswer(piece)) return IsUnitsKeyAnswer(MenuChoice);
       ClearRefusal();
       AskFurtherAnswers(piece);
       BlankQuestionRows();
@@ -70,14 +74,16 @@ class CalculatorRun {
     PrintText(AlloyAt(CurrentAlloy).AisiType);
   }
 
-  // False when the answer is empty. An answer without a dimension is refused and asked again.
+  // False when the answer is empty or the units key. An answer without a dimension is refused
+  // and asked again.
   bool AskFirstAnswer(Piece& piece) {
     while (true) {
       MoveCursor(calculator_.question_row, 1);
       MenuChoice = AskValue(calculator_.first_question, kTextAnswer);
-      if (MenuChoice.empty()) return false;
-      const std::string_view reason = calculator_.take_first(NumericValue(MenuChoice), piece);
+      if (MenuChoice.empty() || IsUnitsKeyAnswer(MenuChoice)) return false;
+      const std::string_view reason = calculator_.take_first(MenuChoice, piece);
       if (reason.empty()) return true;
+      ClearRefusal();
       BlankQuestionRows();
       Refuse(reason);
     }
@@ -96,9 +102,9 @@ class CalculatorRun {
   }
 
   // The reason stands on the last question row, which the questions leave free, until the
-  // next first answer is taken.
+  // next first answer is taken. The one before it must be cleared already: blanking the
+  // question rows leaves the cursor past the right edge, where it cannot be put back.
   void Refuse(std::string_view reason) {
-    ClearRefusal();
     MoveCursor(LastQuestionRow(), 1);
     SetColors(15, 1);
     refusal_attribute_ = static_cast<std::uint8_t>(CurrentAttribute());
@@ -109,7 +115,8 @@ class CalculatorRun {
   }
 
   // Where a re-asked answer scrolled the window, the reason has moved up with it. Only the
-  // cells still showing it are blanked: an answer echoed over it stays.
+  // cells still showing it are blanked: an answer echoed over it stays. The cursor goes back
+  // where it was, so it must stand inside the row (as after an answer's line end).
   void ClearRefusal() {
     if (refusal_.empty()) return;
     const std::string_view reason = refusal_;
@@ -129,12 +136,11 @@ class CalculatorRun {
 
   std::vector<PictureValue> ResultValues(const Piece& piece) const {
     const AlloyRow& alloy = AlloyAt(CurrentAlloy);
-    const float pounds = calculator_.pounds(piece, alloy.Density);
-    const float kilograms = kKilogramsPerPound * pounds;
+    const PieceWeights weights = WeighPiece(calculator_, piece, alloy.Density);
     std::vector<PictureValue> values{alloy.AisiType};
     for (PictureValue& value : calculator_.dimensions(piece)) values.push_back(std::move(value));
-    values.emplace_back(pounds);
-    values.emplace_back(kilograms);
+    values.emplace_back(weights.weight);
+    values.emplace_back(weights.other);
     return values;
   }
 
@@ -157,6 +163,6 @@ class CalculatorRun {
 
 }  // namespace
 
-void RunCalculator(const CalculatorDescription& calculator) { CalculatorRun(calculator).Run(); }
+bool RunCalculator(const CalculatorDescription& calculator) { return CalculatorRun(calculator).Run(); }
 
 }  // namespace keldora

@@ -4,7 +4,10 @@
 
 #include "console/mouse_targets.h"
 #include "console/screen.h"
+#include "kit/help.h"
 #include "kit/screen_kit.h"
+#include "units/unit_system.h"
+#include "units/units_setting.h"
 #include "weights/weight_calculators.h"
 
 namespace keldora {
@@ -26,15 +29,23 @@ constexpr std::array<MenuItem, 5> kMenuItems = {{
 }};
 
 constexpr int kItemColumn = 23;
+constexpr char kUnitsKey = 'U';
+// In SI units the menu says so in its title and offers the way back to US units; the US menu
+// does not name the key.
+constexpr MenuItem kUsUnitsItem = {11, "  U. US units", kUnitsKey, nullptr};
+
+void ShowItem(const MenuItem& item) {
+  MoveCursor(item.row, kItemColumn);
+  PrintText(item.text);
+  AddMouseTarget(MenuLineTarget(item.row, kItemColumn, item.text));
+}
 
 void DrawMenu() {
+  const bool si = CurrentUnits == UnitSystem::kSi;
   ClearScreen();
-  DrawTitledBox(22, 49, 3, 14, std::string(" ") + " Weight Calculations");
-  for (const MenuItem& item : kMenuItems) {
-    MoveCursor(item.row, kItemColumn);
-    PrintText(item.text);
-    AddMouseTarget(MenuLineTarget(item.row, kItemColumn, item.text));
-  }
+  DrawTitledBox(22, 49, 3, 14, si ? "  SI Weight Calculations" : std::string(" ") + " Weight Calculations");
+  for (const MenuItem& item : kMenuItems) ShowItem(item);
+  if (si) ShowItem(kUsUnitsItem);
   MoveCursor(16, 24);
   PrintLine(" Please make a selection");
 }
@@ -51,15 +62,18 @@ bool IsLetter(const std::string& key) { return key.size() == 1 && key[0] >= 'A' 
 }  // namespace
 
 void ShowWeightCalculators() {
+  const HelpScope help(HelpKind::kCalculatorMenu);
   while (true) {
     DrawMenu();
     ReadMenuKey();
     const MenuItem* item = ItemFor(MenuChoice);
     if (MenuChoice == "\r" || (item != nullptr && item->calculator == nullptr)) return;
-    if (item != nullptr) {
+    if (MenuChoice == std::string(1, kUnitsKey)) {
+      SwitchUnits();
+    } else if (item != nullptr) {
       item->calculator();
     } else if (IsLetter(MenuChoice)) {
-      PlayTopCue();  // a letter that names no calculator
+      PlayTopCue();  // a letter that names nothing
     }
   }
 }

@@ -14,14 +14,6 @@ namespace {
 constexpr int kPrintedRows = 48;
 constexpr std::size_t kDateColumn = 70;
 
-// The date goes to its column in the same step as the words before it, so a failing printer
-// loses the line whole.
-std::string DatedLine(const std::string& words) {
-  std::string line = words;
-  if (line.size() < kDateColumn - 1) line.resize(kDateColumn - 1, ' ');
-  return line + TodayDateText();
-}
-
 void PrintHeading(const std::string& title) {
   PrinterLine(std::string(25, ' ') + title);
   PrinterLine();
@@ -35,10 +27,18 @@ void PrintHeading(const std::string& title) {
 
 }  // namespace
 
+// The date goes to its column in the same step as the words before it, so a failing printer
+// loses the line whole.
+std::string DatedLine(const std::string& words) {
+  std::string line = words;
+  if (line.size() < kDateColumn - 1) line.resize(kDateColumn - 1, ' ');
+  return line + TodayDateText();
+}
+
 void PrintWeightTable() {
   const AlloyRow& alloy = AlloyAt(CurrentAlloy);
   const std::string title = "Weight Calculations for Alloy " + alloy.AisiType;
-  const Printout printout(title);
+  const Printout printout(title, 1);
   PrintHeading(title);
   for (int i = 1; i <= kPrintedRows; ++i)
     PrinterPictureLine(WeightTableRowText(kPrintedRowPicture, WeightTableRowAt(i, alloy.Density)));

@@ -19,8 +19,8 @@ WeightTableRow WeightTableRowAt(int i, float density) {
 
 // The kilograms come from the pounds as held, never from the sizes again.
 std::string WeightTableRowText(std::string_view picture, const WeightTableRow& row) {
-  return FormatWithPicture(picture, {row.size, row.plate_pounds, row.plate_pounds * kKilogramsPerPound,
-                                     row.size, row.rod_pounds, row.rod_pounds * kKilogramsPerPound});
+  return FormatWithPicture(picture, {row.size, row.plate_pounds, row.plate_pounds * kUsKilogramsPerPound,
+                                     row.size, row.rod_pounds, row.rod_pounds * kUsKilogramsPerPound});
 }
 
 }  // namespace keldora

@@ -1,6 +1,7 @@
 // Small alloy files for the picker and sheet tests: rows written as 512-byte records.
 #pragma once
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -77,6 +78,19 @@ inline std::string FileOf(const std::vector<AlloyRow>& rows) {
 
 inline void WriteAlloyFile(const TempFolder& folder, const std::vector<AlloyRow>& rows) {
   folder.Write("YOVADATA", FileOf(rows));
+}
+
+// A value too wide for its field is marked with a percent sign directly before the number;
+// the percent signs of the labels are followed by blanks.
+inline bool HasOverflowMark(const std::string& text) {
+  const auto digit = [&](std::size_t at) {
+    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0;
+  };
+  for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+    const char next = at + 1 < text.size() ? text[at + 1] : ' ';
+    if (digit(at + 1) || next == '-' || next == '.' || (next == ' ' && digit(at + 2))) return true;
+  }
+  return false;
 }
 
 }  // namespace keldora::testing

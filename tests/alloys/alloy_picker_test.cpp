@@ -121,5 +121,55 @@ TEST(Picker, ZeroFilledFileListsUnmatchableDesignations) {
   EXPECT_EQ(shot.Text(20, 15, 40), "You did not mean Alloy 304!   Try again!") << shot.Dump();
 }
 
+// The bundled data: 27 classic grades, then the 19 modern ones from row 28 on.
+constexpr float kRow2205 = 28;
+constexpr float kRow316L = 13;
+constexpr float kRow15_5PH = 41;
+
+TEST(Picker, ListsTheModernGradesBelowTheAnswerUnderTheirOwnHeading) {
+  ProgramRun run(RunFolder());
+  run.Keys("j").Snap().Run();
+  const Shot& shot = run.ShotAt(0);
+  EXPECT_EQ(shot.Row(12), " 431                 440C                17-4P                                  ") << shot.Dump();
+  for (const int row : {13, 14, 19, 20}) EXPECT_EQ(shot.Row(row), std::string(80, ' ')) << "row " << row;
+  EXPECT_EQ(shot.Row(16), "  Modern grades on file:" + std::string(56, ' '));
+  EXPECT_EQ(shot.Row(17), " 2205    2304    2507    2101    904L    6Mo     316Ti   317L    309S    310S   ");
+  EXPECT_EQ(shot.Row(18), " 304H    316H    XM-19   15-5PH  17-7PH  410S    439     441     444            ");
+}
+
+TEST(Picker, ChoosesAGradeByAnyOfItsDesignations) {
+  const MatchCase cases[] = {
+      {"2205", kRow2205},  {"S32205", kRow2205}, {"s32205", kRow2205}, {"1.4462", kRow2205},
+      {"S 32205", kRow2205},  // blanks inside a designation do not matter
+      {"S31603", kRow316L}, {"1.4404", kRow316L},
+      {"15-5ph", kRow15_5PH}, {"XM-12", kRow15_5PH},  // its other name
+      {"22-5-3 Duplex", kRow2205},                  // its common name
+  };
+  for (const MatchCase& test : cases) {
+    ProgramRun run(RunFolder());
+    run.Keys("j").Line(test.typed).Run();
+    EXPECT_EQ(CurrentAlloy, test.row) << "typed \"" << test.typed << "\"";
+  }
+}
+
+TEST(Picker, BlanksAroundAndSharedNumbersAreRefused) {
+  const struct {
+    std::string typed;
+    std::string message;
+  } cases[] = {
+      {" S32205", "You did not mean Alloy  S32205!   Try again!"},
+      {"1.4462 ", "You did not mean Alloy 1.4462 !   Try again!"},
+      {"S99999", "You did not mean Alloy S99999!   Try again!"},
+      {"1.4833", "Alloy 1.4833 could be 309 or 309S!   Try again!"},
+  };
+  for (const auto& test : cases) {
+    ProgramRun run(RunFolder());
+    run.Keys("j").Line(test.typed).Snap().Run();
+    const Shot& shot = run.ShotAt(0);
+    EXPECT_EQ(shot.Text(20, 15, static_cast<int>(test.message.size())), test.message) << shot.Dump();
+    EXPECT_EQ(CurrentAlloy, 99);
+  }
+}
+
 }  // namespace
 }  // namespace keldora::testing

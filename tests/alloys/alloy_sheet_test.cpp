@@ -49,6 +49,8 @@ std::vector<Shot> SheetsOf(const std::string& file, const std::vector<std::strin
   return run.Shots();
 }
 
+const std::string kConductivityUnit = "Thermal Cond. in Btu/hr/ft/\xF8" "F";
+
 const std::string kFooter =
     "For standard tolerances on product forms, see the individual specifications";
 
@@ -56,6 +58,7 @@ TEST(Sheet, AlloyWithEveryValueFillsRowsSevenToTwentyThree) {
   const Shot shot = SheetsOf(FileOf({FullAlloy()}), {"316"}).at(0);
   ExpectBody(shot, {
       {4, {{4, "Common Name: Type 316 Stainless    "}, {39, "UNS"}, {42, ": S31600        "}}},
+      {5, {{39, kConductivityUnit}}},
       {6, {{8, "Mechanical Properties                   Physical Properties"}}},
       {7, {{4, "Tensile Strength   85,000 psi"}, {39, "Density                    .290 lb/in3"}}},
       {8, {{4, "Yield Strength     35,000 psi"}, {39, "Electrical Res.         444 Ohm-CMF"}}},
@@ -67,10 +70,10 @@ TEST(Sheet, AlloyWithEveryValueFillsRowsSevenToTwentyThree) {
             {39, "Coef. of Exp. 0-1000\xF8" "F   10.2 X 10-6"}}},
       {13, {{4, "Endurance Limits   39,000 psi"}, {39, "Specific Heat            12 BTU/lb/\xF8" "F"}}},
       {14, {{39, "Thermal Cond. @ 200\xF8" "F     9.40"}}},
-      // The welding block covers the middle of the 500 degree line and of its units line.
+      // The welding block covers the middle of the 500 degree line.
       {15, {{4, "  Chemical Composition"}, {39, "Thermal C"}, {48, "Welding Filler Metal"},
             {68, "0"}}},
-      {16, {{4, "Ni   12.00        Cr   17.00"}, {49, "Rods:        E 316   sq.ft/hr"}}},
+      {16, {{4, "Ni   12.00        Cr   17.00"}, {49, "Rods:        E 316"}}},
       {17, {{4, "C     0.08 max"}, {22, "Mo    2.50"}, {49, "Mig/Tig:    ER 316   "}}},
       {18, {{4, "Mn    2.00 max    Si    1.00 max"}}},
       {19, {{4, "P     0.045 max   S     0.030 max"}}},
@@ -115,6 +118,7 @@ TEST(Sheet, ShortMechanicalColumnLetsLaterLinesOverwrite) {
   const Shot shot = SheetsOf(FileOf({alloy}), {"316"}).at(0);
   ExpectBody(shot, {
       {4, {{4, "Common Name: Type 316 Stainless    "}, {39, "UNS"}, {42, ": S31600        "}}},
+      {5, {{39, kConductivityUnit}}},
       {6, {{8, "Mechanical Properties                   Physical Properties"}}},
       {7, {{4, "Tensile Strength   85,000 psi"}, {39, "Density                    .290 lb/in3"}}},
       {8, {{4, "Yield Strength     35,000 psi"}, {39, "Electrical Res.         444 Ohm-CMF"}}},
@@ -128,7 +132,7 @@ TEST(Sheet, ShortMechanicalColumnLetsLaterLinesOverwrite) {
       {14, {{4, "P     0.045 max   S     0.030 max"}, {39, "Thermal Cond. @ 200\xF8" "F     9.40"}}},
       {15, {{4, "N 0.10 max                    "}, {39, "Thermal C"}, {48, "Welding Filler Metal"},
             {68, "0"}}},
-      {16, {{49, "Rods:        E 308   sq.ft/hr"}}},
+      {16, {{49, "Rods:        E 308"}}},
       // The application's last six characters cover "Mig/Ti".
       {17, {{4, "Typical Application: Furnace parts and heat shields"}, {55, "g:    ER 308   "}}},
       {19, {{4, kFooter}}},
@@ -180,12 +184,28 @@ TEST(Sheet, ValuesShowOnlyAboveTheirConstant) {
   }
 }
 
-TEST(Sheet, UnitsLineFollowsTheTwoHundredDegreeConductivity) {
-  AlloyRow alloy = Designated("TC");
-  alloy.ThermalConductivity200 = 9.4f;
-  const Shot shot = SheetsOf(FileOf({alloy}), {"TC"}).at(0);
-  EXPECT_EQ(shot.Text(7, 39, 30), "Thermal Cond. @ 200\xF8" "F     9.40") << shot.Dump();
-  EXPECT_EQ(shot.Text(8, 60, 18), "Btu.in/\xF8" "F/sq.ft/hr");
+// The conductivities' unit stands whole on row 5, above the physical column, whenever a
+// conductivity is shown; no line below the column moves for it.
+TEST(Sheet, ConductivityUnitStandsAboveThePhysicalColumn) {
+  struct Case {
+    float at_200, at_500;
+    std::string row_5, row_8;
+  };
+  const Case cases[] = {
+      {9.4f, 0, kConductivityUnit, ""},
+      {0, 12.4f, kConductivityUnit, ""},
+      {9.4f, 12.4f, kConductivityUnit, "Thermal Cond. @ 500\xF8" "F    12.40"},
+      {0, 0, "", ""},
+  };
+  for (const Case& test : cases) {
+    AlloyRow alloy = Designated("TC");
+    alloy.ThermalConductivity200 = test.at_200;
+    alloy.ThermalConductivity500 = test.at_500;
+    const Shot shot = SheetsOf(FileOf({alloy}), {"TC"}).at(0);
+    EXPECT_EQ(shot.Row(5), FramedRow({{39, test.row_5}})) << shot.Dump();
+    EXPECT_EQ(shot.Text(8, 39, 41), FramedRow({{39, test.row_8}}).substr(38, 41)) << shot.Dump();
+    EXPECT_EQ(shot.Foreground(5, 39), 7);
+  }
 }
 
 TEST(Sheet, FahrenheitIsSinglePrecisionAtEachStep) {
@@ -296,19 +316,6 @@ std::vector<std::string> BundledDesignations() {
     designations.push_back(designation);
   }
   return designations;
-}
-
-// A value too wide for its field is marked with a percent sign directly before the number;
-// the percent signs of the labels are followed by blanks.
-bool HasOverflowMark(const std::string& text) {
-  const auto digit = [&](std::size_t at) {
-    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0;
-  };
-  for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
-    const char next = at + 1 < text.size() ? text[at + 1] : ' ';
-    if (digit(at + 1) || next == '-' || next == '.' || (next == ' ' && digit(at + 2))) return true;
-  }
-  return false;
 }
 
 TEST(BundledSheets, EveryAlloyShowsAndPrintsWithoutOverflow) {

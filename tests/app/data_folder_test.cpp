@@ -104,6 +104,13 @@ TEST_F(DataFolderTest, NoFolderIsOneLineNamingWhatWasTried) {
     EXPECT_EQ(choice.folder, fs::path());
     EXPECT_EQ(choice.problem, c.problem);
   }
+  // An installation in its own prefix finds the installed folder beside the program too: it
+  // is named once (the same folder, however written).
+  const DataFolderChoice same =
+      ChooseDataFolder({std::nullopt, Current(), tree_.path() / "none", tree_.path() / "none/"});
+  EXPECT_EQ(same.problem, "no data found: " + Current().string() +
+                              " holds neither YOVADATA nor any of the documents, there is no folder " +
+                              (tree_.path() / "none").string() + ", and KELDORA_DATA is not set (see keldora --help)");
   EXPECT_EQ(Entries(tree_.path()), before) << "looking creates nothing";
   EXPECT_EQ(DataFolder(), Other()) << "and leaves the files layer's folder alone";
   SetDataFolder(".");

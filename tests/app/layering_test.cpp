@@ -28,12 +28,14 @@ const std::map<std::string, std::set<std::string>> kLinks = {
     {"pdf_helper", {"base"}},
     {"terminal", {"console", "printer_port", "devices", "base"}},
     {"kit", {"console", "files", "picture", "devices", "base"}},
+    {"units", {"kit"}},
     {"documents", {"kit"}},
-    {"alloys", {"documents", "kit"}},
+    {"alloys", {"documents", "units", "kit"}},
     {"tables", {"alloys", "documents", "kit"}},
-    {"weights", {"alloys", "kit"}},
+    {"weights", {"alloys", "units", "kit"}},
     {"search", {"documents", "kit"}},
-    {"app", {"search", "weights", "tables", "alloys", "documents", "kit"}},
+    {"commands", {"search", "weights", "alloys", "documents", "units", "kit"}},
+    {"app", {"commands", "search", "weights", "tables", "alloys", "documents", "units", "kit"}},
 };
 
 std::set<std::string> Allowed(const std::string& folder) {

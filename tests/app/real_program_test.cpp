@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "support/binary_run.h"
 #include "support/data_files.h"
 #include "support/program_harness.h"
 #include "support/tmux_session.h"
@@ -18,24 +19,6 @@ namespace keldora::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs the binary without a terminal in `folder`, KELDORA_DATA unset unless `environment`
-// sets it; `arguments` and `environment` are shell words (redirections in `arguments` win).
-Outcome RunKeldora(const fs::path& folder, const std::string& arguments, const std::string& environment = "") {
-  const TempFolder capture;
-  const fs::path out = capture.path() / "out", err = capture.path() / "err";
-  const std::string command = "cd '" + folder.string() + "' && env -u KELDORA_DATA " + environment + " " +
-                              KELDORA_BINARY + " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null " +
-                              arguments;
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
-}
 
 TEST(CommandLine, OptionsAndWrongArguments) {
   const TempFolder folder;  // no data: none is needed to answer an option
@@ -46,11 +29,17 @@ TEST(CommandLine, OptionsAndWrongArguments) {
     std::string err;
   } cases[] = {
       {"--version", 0, "keldora 1.00\n", ""},
-      {"--help", 0, "Usage: keldora [--help | --version]\n", ""},
-      {"-h", 2, "", "keldora: unknown option '-h'; try 'keldora --help'\n"},
+      {"-V", 0, "keldora 1.00\n", ""},
+      {"--help", 0, "Usage: keldora [-h | --help | -V | --version]\n", ""},
+      {"-h", 0, "Usage: keldora [-h | --help | -V | --version]\n", ""},
+      {"sheet --help", 0, "The property sheet of one grade, as the screen shows it.\nUsage: keldora sheet", ""},
       {"--versions", 2, "", "keldora: unknown option '--versions'; try 'keldora --help'\n"},
       {"ECONOMIC.TXT", 2, "", "keldora: unexpected argument 'ECONOMIC.TXT'; try 'keldora --help'\n"},
-      {"--help --version", 2, "", "keldora: unexpected argument '--version'; try 'keldora --help'\n"},
+      {"sheet 316 extra", 2, "", "keldora: unexpected argument 'extra'; try 'keldora sheet --help'\n"},
+      {"sheet 316 --units metric", 2, "",
+       "keldora: sheet: --units: metric not in {si,us}; try 'keldora sheet --help'\n"},
+      {"compare 304 --format csv", 2, "",
+       "keldora: compare: GRADE: At least 2 required but received 1; try 'keldora compare --help'\n"},
       {"--version >/dev/full", 1, "", "keldora: cannot write to standard output: No space left on device\n"},
   };
   for (const auto& c : cases) {

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "kit/shown_text.h"
 #include "support/faulty_file_system.h"
 #include "support/padded.h"
 #include "support/program_harness.h"
@@ -85,8 +86,8 @@ const PagingCase kPagingCases[] = {
       {ExtendedKeyText(111), 81, 102}, {ExtendedKeyText(105), 60, 80}, {ExtendedKeyText(103), 1, 21},
       {ExtendedKeyText(103), 1, 21, Cue::kTop}}},
     {"keys without meaning only redraw", 100,
-     {{kPgDn, 22, 43}, {"x", 22, 43}, {"5", 22, 43}, {"q", 22, 43}, {"h", 22, 43}, {" ", 22, 43},
-      {kF1Key, 22, 43}, {kLeftKey, 22, 43}}},
+     {{kPgDn, 22, 43}, {"x", 22, 43}, {"5", 22, 43}, {"F", 22, 43}, {"h", 22, 43}, {"J", 22, 43},
+      {kRightKey, 22, 43}, {kLeftKey, 22, 43}}},
     {"a document past the table shows its first 198 lines", 5000,
      {{kEndKey, 179, 200}, {kPgDn, 179, 200, Cue::kEnd}, {kDownKey, 179, 200, Cue::kEnd}}},
 };
@@ -218,25 +219,114 @@ TEST(DocumentViewer, PrinterOutOfPaperKeepsTheFixedRowsAndRedrawsThePage) {
   EXPECT_EQ(run.Printed(), "");
 }
 
-// A gigabyte without a line end opens at once: the viewer reads no further than a screen
-// keeps of a file, and shows the line's first part, then the end of the document.
-TEST(DocumentViewer, HugeDocumentWithoutLineEndsIsReadOnlyAsFarAsItIsShown) {
+// The rows a slot wraps over, each of 80 characters (the last one shorter), for a slot with
+// no character the console acts on.
+std::vector<std::string> WrappedRows(const std::string& slot) {
+  std::vector<std::string> rows;
+  for (std::size_t at = 0; at < slot.size(); at += 80) rows.push_back(Padded(slot.substr(at, 80)));
+  return rows;
+}
+
+std::vector<std::string> LastRows(const std::vector<std::string>& rows, std::size_t count) {
+  return {rows.end() - static_cast<std::ptrdiff_t>(std::min(count, rows.size())), rows.end()};
+}
+
+// A line longer than the page wraps and scrolls through the window, so the page shows its
+// last rows. After 30 short lines, End shows the long line's last 20 rows above the rule and
+// the end; a line that clears the window on its way shows only what follows the clearing.
+// Then a sparse 64 MiB file without line ends, read to its end in bounded memory.
+TEST(DocumentViewer, ALineLongerThanThePageShowsItsLastRows) {
+  std::string lettered;
+  for (int i = 0; i < 40000; ++i) lettered += static_cast<char>('a' + (i / 97) % 26);
+  // Each unit "?bc" and a tab fills 8 columns (so does the slot's blank with the first), so
+  // 10 units make a row: 5000 units make 500 rows, and "END" starts row 501.
+  std::string tabbed;
+  std::vector<std::string> tab_rows;
+  for (int unit = 0; unit < 5000; ++unit) tabbed += std::string(1, static_cast<char>('a' + unit / 10 % 26)) + "bc\t";
+  for (int row = 0; row < 500; ++row) {
+    std::string text;
+    for (int unit = 0; unit < 10; ++unit) text += std::string(1, static_cast<char>('a' + row % 26)) + "bc     ";
+    tab_rows.push_back(text);
+  }
+  tab_rows[0][0] = ' ';  // the slot's blank
+  tabbed += "END";
+  tab_rows.push_back(Padded("END"));
+  // Line feeds inside a line end its rows; a form feed clears the window first.
+  std::string fed = "cleared away\x0C";
+  std::vector<std::string> fed_rows;
+  for (int row = 0; row < 40; ++row) {
+    fed += (row > 0 ? "\n" : "") + std::string("r") + std::to_string(row);
+    fed_rows.push_back(Padded("r" + std::to_string(row)));
+  }
+  // Two moves left from column 2 stop at column 1, where the Z goes over an a.
+  const std::string moved = std::string(2000, 'a') + "\x1D\x1DZ";
+  std::vector<std::string> moved_rows = WrappedRows(" " + std::string(2000, 'a'));
+  moved_rows.back()[0] = 'Z';
+  struct LongLine {
+    const char* what;
+    std::string line;
+    std::vector<std::string> rows;  // the long slot's rows from row 3 on
+  };
+  const LongLine cases[] = {
+      {"letters", lettered, LastRows(WrappedRows(" " + lettered), 20)},
+      {"tabs", tabbed, LastRows(tab_rows, 20)},
+      {"line feeds after a form feed", fed, LastRows(fed_rows, 20)},
+      {"a short line after a form feed", "gone\x0Cr0\nr1", {Padded("r0"), Padded("r1")}},
+      {"moves left", moved, LastRows(moved_rows, 20)},
+  };
+  for (const LongLine& test : cases) {
+    TempFolder folder;
+    std::vector<std::string> lines(30, "short");
+    lines.push_back(test.line);
+    folder.WriteLines("ECONOMIC.TXT", lines);
+    ProgramRun run(folder.path());
+    run.Keys("d").Key(kEndKey).Snap().Key(kEnterKey).Keys("q").Run();
+    ASSERT_TRUE(run.Ended());
+    const Shot& page = run.ShotAt(0);
+    SCOPED_TRACE(std::string(test.what) + "\n" + page.Dump());
+    int row = 3;
+    for (const std::string& expected : test.rows) EXPECT_EQ(page.Row(row++), expected) << "row " << row - 1;
+    EXPECT_EQ(page.Row(row++), Padded(std::string(79, '\xC4')));
+    EXPECT_EQ(page.Row(row++), Padded(" End of document"));
+    while (row <= 24) EXPECT_EQ(page.Row(row++), kBlankRow);
+  }
+
   TempFolder folder;
   folder.Write("ECONOMIC.TXT", "");
-  std::filesystem::resize_file(folder.path() / "ECONOMIC.TXT", std::uint64_t{1} << 30);  // sparse
+  const std::uint64_t size = std::uint64_t{64} << 20;
+  std::filesystem::resize_file(folder.path() / "ECONOMIC.TXT", size);  // sparse: code 0 all along
   FaultyFileSystem files;
   ProgramRun run(folder.path());
   run.UseFiles(files).Keys("d").Snap().Key(kEnterKey).Keys("q").Run();
   ASSERT_TRUE(run.Ended());
-  EXPECT_LE(files.BytesRead("ECONOMIC.TXT"), kShownFileLength);
-  // The kept part, behind the slot's blank, wraps and scrolls up out of the window; the
-  // closing lines and the page's empty slots follow it.
-  const std::size_t last_row = (1 + kShownLineLength) % 80;
+  EXPECT_EQ(files.BytesRead("ECONOMIC.TXT"), size);
+  const std::size_t last_row = (1 + size) % 80;
   const Shot& page = run.ShotAt(0);
   EXPECT_EQ(page.Row(3), std::string(80, '\0')) << page.Dump();
   EXPECT_EQ(page.Row(4), std::string(last_row, '\0') + std::string(80 - last_row, ' '));
   EXPECT_EQ(page.Row(5), Padded(std::string(79, '\xC4')));
   EXPECT_EQ(page.Row(6), Padded(" End of document"));
+}
+
+// However large its lines, a document is read to its end (or its 198th line): six lines of
+// 2 MiB each are all there, the rule and " End of document" after the sixth.
+TEST(DocumentViewer, ADocumentOfHugeLinesIsReadToItsEnd) {
+  TempFolder folder;
+  std::string bytes;
+  for (char letter = 'a'; letter <= 'f'; ++letter) bytes += std::string(std::size_t{2} << 20, letter) + "\r\n";
+  folder.Write("ECONOMIC.TXT", bytes);
+  ProgramRun run(folder.path());
+  run.Keys("d").Key(kEndKey).Snap().Key(kEnterKey).Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  // End shows slots 1 to 22: the sixth line's last rows, the rule, the end and 14 empty
+  // slots, the last of them on row 24.
+  const Shot& page = run.ShotAt(0);
+  const std::size_t last_row = (1 + (std::size_t{2} << 20)) % 80;
+  EXPECT_EQ(page.Row(7), std::string(80, 'f')) << page.Dump();
+  EXPECT_EQ(page.Row(8), Padded(std::string(last_row, 'f')));
+  EXPECT_EQ(page.Row(9), Padded(std::string(79, '\xC4')));
+  EXPECT_EQ(page.Row(10), Padded(" End of document"));
+  EXPECT_EQ(page.Row(24), kBlankRow);
 }
 
 }  // namespace

@@ -287,7 +287,7 @@ TEST(TopicMenus, LettersThatNameNothingSoundOtherKeysAreSilent) {
       {'f', "HIJKLMNOPRSTUVWXYZh"},
       {'h', "EFGHIJKLMNOPRSTUVWXYZe"},
   };
-  const std::vector<std::string> silent = {"1", " ", kEscapeKey, "[", "@", kUpKey, kF1Key, kPageDownKey};
+  const std::vector<std::string> silent = {"1", " ", kEscapeKey, "[", "@", kUpKey, kLeftKey, kPageDownKey};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(1, c.menu));
     TempFolder folder;

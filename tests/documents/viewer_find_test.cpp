@@ -40,15 +40,17 @@ TEST(ViewerFind, SlashNextAndPreviousGoRoundTheEnds) {
     int top;           // the slot on row 3
     std::string bright;
     Cue cue;
+    std::string row25 = {};  // what row 25 says instead of the key line
   } steps[] = {
-      {"n", 1, "", Cue::kEnd},  // no words asked for yet
+      {"n", 1, "", Cue::kNone},  // no words asked for yet: no meaning, no sound
+      {"N", 1, "", Cue::kNone},
       {"/alpha\r", 10, "3:2-6 ", Cue::kNone},
       {"n", 50, "3:2-6 3:16-20 ", Cue::kNone},
       {"n", 81, "12:2-6 ", Cue::kNone},  // line 90 on the last full page
       {"n", 10, "3:2-6 ", Cue::kTop},
       {"N", 81, "12:2-6 ", Cue::kTop},
       {"N", 50, "3:2-6 3:16-20 ", Cue::kNone},
-      {"/zebra\r", 50, "3:2-6 3:16-20 ", Cue::kEnd},
+      {"/zebra\r", 50, "3:2-6 3:16-20 ", Cue::kEnd, Padded(" Not found: zebra")},
       {"x", 50, "3:2-6 3:16-20 ", Cue::kNone},  // the page did not move
       {"/\x1b", 50, "3:2-6 3:16-20 ", Cue::kNone},
       {kDownKey, 51, "", Cue::kNone},
@@ -76,10 +78,30 @@ TEST(ViewerFind, SlashNextAndPreviousGoRoundTheEnds) {
                                                                       : " Document line " + std::to_string(top);
     EXPECT_EQ(shot.Row(3), Padded(top_line)) << shot.Dump();
     EXPECT_EQ(BrightRuns(shot), steps[i].bright);
-    for (const int row : {1, 2, 25}) EXPECT_EQ(shot.Row(row), start.Row(row)) << row;
+    for (const int row : {1, 2}) EXPECT_EQ(shot.Row(row), start.Row(row)) << row;
+    EXPECT_EQ(shot.Row(25), steps[i].row25.empty() ? start.Row(25) : steps[i].row25);
     EXPECT_EQ(shot.Background(25, 40), 7);
     EXPECT_EQ(run.TonesBetween(i, i + 1), CueTones(steps[i].cue));
   }
+}
+
+// A single match: "n" and "N" go round the end to it again, with the rising cue. Every
+// occurrence of a word is marked, also where occurrences overlap ("aa" twice in "aaa").
+TEST(ViewerFind, ASingleMatchIsFoundAgainAndOverlappingOccurrencesAreMarked) {
+  TempFolder folder;
+  std::vector<std::string> lines(30, "other");
+  lines[4] = "aaa baa";
+  folder.WriteLines("ECONOMIC.TXT", lines);
+  ProgramRun run(folder.path());
+  run.Keys("d").Keys("/aa").Key(kEnterKey).Snap().Keys("n").Snap().Keys("N").Snap().Key(kEnterKey).Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  for (std::size_t shot = 0; shot < 3; ++shot) {
+    SCOPED_TRACE("shot " + std::to_string(shot));
+    EXPECT_EQ(run.ShotAt(shot).Row(3), Padded(" aaa baa")) << run.ShotAt(shot).Dump();
+    EXPECT_EQ(BrightRuns(run.ShotAt(shot)), "3:2-4 3:7-8 ");
+  }
+  EXPECT_EQ(run.TonesBetween(0, 1), TopCueTones());
+  EXPECT_EQ(run.TonesBetween(1, 2), TopCueTones());
 }
 
 // The words are asked for on row 25, in black on white, and the key line comes back after.

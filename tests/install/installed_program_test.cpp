@@ -24,10 +24,13 @@ TEST(InstalledProgram, HasItsFilesWhereTheSystemLooks) {
   EXPECT_TRUE(binary.st_mode & S_IXOTH) << "runs for every user";
   const fs::path data = kPrefix / "share/keldora";
   EXPECT_EQ(fs::file_size(data / "YOVADATA"), 27u * 512u);
+  EXPECT_EQ(fs::file_size(data / "YOVAMODERN"), 19u * 512u);
+  EXPECT_EQ(fs::file_size(data / "designations.tsv"), fs::file_size(fs::path(KELDORA_DATA_DIR) / "designations.tsv"));
   for (const fs::path& document : BundledDocuments())
     EXPECT_EQ(fs::file_size(data / document.filename()), fs::file_size(document)) << document;
   EXPECT_TRUE(fs::is_regular_file(kPrefix / "share/man/man1/keldora.1"));
   EXPECT_TRUE(fs::is_regular_file(kPrefix / "share/doc/keldora/README.md"));
+  EXPECT_TRUE(fs::is_regular_file(kPrefix / "share/bash-completion/completions/keldora"));
   EXPECT_TRUE(fs::is_regular_file(kPrefix / "share/doc/keldora/copyright"));
   struct stat helper {};
   ASSERT_EQ(::stat((kPrefix / "libexec/keldora/keldora-pdf").c_str(), &helper), 0) << "the PDF helper";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -246,6 +248,85 @@ TEST(LibrarySearch, NothingFoundKeepsTheWordsForEditing) {
   EXPECT_EQ(run.ShotAt(4).image.cells, run.ShotAt(0).image.cells) << run.ShotAt(4).Dump();
 }
 
+// A document that is gone, or is no longer a file (a folder or a FIFO in its place), when its
+// result is opened is counted as unreadable and the search runs again; the program goes on.
+TEST(LibrarySearch, AResultWhoseDocumentWentIsSearchedAgain) {
+  struct Gone {
+    const char* what;
+    void (*replace)(const std::filesystem::path& file);
+  };
+  const Gone cases[] = {
+      {"deleted", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+      {"a folder",
+       [](const std::filesystem::path& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_directory(file);
+       }},
+      {"a FIFO",
+       [](const std::filesystem::path& file) {
+         std::filesystem::remove(file);
+         ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+       }},
+  };
+  for (const Gone& gone : cases) {
+    SCOPED_TRACE(gone.what);
+    Library library;
+    library.Write("ECONOMIC.TXT", {"passive film"});
+    library.Write("CRYOGEN.TXT", {"passive at -196 C"});
+    const std::filesystem::path economic = library.folder().path() / "ECONOMIC.TXT";
+    ProgramRun run(library.folder().path());
+    run.Keys("/").Line("passive").Snap().Meanwhile([&] { gone.replace(economic); }).Key(kEnterKey).Snap();
+    run.Key(kEscapeKey).Keys("q").Run();
+    EXPECT_EQ(run.ExitStatus(), 0) << run.Final().Dump();
+    ASSERT_EQ(run.Shots().size(), 2u);
+    EXPECT_EQ(run.ShotAt(0).Text(7, 3, 22), "2 lines in 2 documents");
+    const Shot& again = run.ShotAt(1);
+    EXPECT_EQ(again.Row(7), Padded("\xBA 1 line in 1 document; 1 document could not be read", 79) + "\xBA")
+        << again.Dump();
+    EXPECT_EQ(again.Row(9), ResultRow("CRYOGENICS", 1, "passive at -196 C"));
+    EXPECT_EQ(again.Row(10), kEmptyRow);
+  }
+}
+
+// The search looks at what the viewer holds: of a document longer than 198 lines, the first
+// 198, and the count line says that some were searched only in part.
+TEST(LibrarySearch, CountLineTellsOfDocumentsSearchedOnlyInPart) {
+  std::vector<std::string> long_document = Filler(250);
+  long_document[9] = "passive at line 10";
+  long_document[219] = "passive at line 220";
+  struct Case {
+    bool welding_gone;
+    const char* count_line;
+  };
+  const Case cases[] = {
+      {false, "1 line in 1 document; 1 document searched only in part"},
+      {true, "1 line in 1 document; 1 document could not be read, 1 searched only in part"},
+  };
+  for (const Case& test : cases) {
+    Library library;
+    library.Write("ECONOMIC.TXT", long_document);
+    if (test.welding_gone) library.Remove("WELDING.TXT");
+    ProgramRun run(library.folder().path());
+    run.Keys("/").Line("passive").Snap().Key(kEscapeKey).Keys("q").Run();
+    const Shot& shot = run.ShotAt(0);
+    EXPECT_EQ(shot.Row(7), Padded("\xBA " + std::string(test.count_line), 79) + "\xBA") << shot.Dump();
+    EXPECT_EQ(shot.Row(9), ResultRow("ECONOMIC CONSIDERATIONS", 10, "passive at line 10"));
+    EXPECT_EQ(shot.Row(10), kEmptyRow);
+  }
+}
+
+// A document changed since the last search is read again; one that is unchanged is not.
+TEST(LibrarySearch, ADocumentChangedBetweenSearchesIsReadAfresh) {
+  Library library;
+  library.Write("ECONOMIC.TXT", {"alpha"});
+  ProgramRun run(library.folder().path());
+  run.Keys("/").Line("alpha").Snap().Meanwhile([&] { library.Write("ECONOMIC.TXT", {"beta", "alpha"}); });
+  run.Keys("/").Line("alpha").Snap().Key(kEscapeKey).Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  EXPECT_EQ(run.ShotAt(0).Row(9), ResultRow("ECONOMIC CONSIDERATIONS", 1, "alpha")) << run.ShotAt(0).Dump();
+  EXPECT_EQ(run.ShotAt(1).Row(9), ResultRow("ECONOMIC CONSIDERATIONS", 2, "alpha")) << run.ShotAt(1).Dump();
+}
+
 // Binary bytes, a line far longer than a row and a query past the line editor's limit:
 // the rows stay in their cells and the words typed beyond the limit are dropped.
 TEST(LibrarySearch, BinaryBytesLongLinesAndLongQueriesStayInBounds) {
@@ -258,17 +339,84 @@ TEST(LibrarySearch, BinaryBytesLongLinesAndLongQueriesStayInBounds) {
   run.Key(kEscapeKey).Keys("q").Run();
   ASSERT_TRUE(run.Ended());
   const Shot& shot = run.ShotAt(0);
-  // The long line's match lies beyond what a page of the viewer could show of it.
-  EXPECT_EQ(shot.Text(7, 3, 23), Padded("2 lines in 1 document", 23)) << shot.Dump();
+  // The long line wraps over 38 rows: its match lies in the last 22, which the viewer shows,
+  // and the beginning, which it cannot show, is not searched.
+  EXPECT_EQ(shot.Row(7), Padded("\xBA 3 lines in 1 document; 1 document searched only in part", 79) + "\xBA")
+      << shot.Dump();
   EXPECT_EQ(shot.Row(9), ResultRow("ECONOMIC CONSIDERATIONS", 1, "oxide   \xFE end"));
-  EXPECT_EQ(shot.Row(10), ResultRow("ECONOMIC CONSIDERATIONS", 3, "oxide" + std::string(41, 'y')));
-  EXPECT_EQ(shot.Row(11), kEmptyRow);
+  EXPECT_EQ(shot.Row(10), ResultRow("ECONOMIC CONSIDERATIONS", 2, std::string(11, 'x') + " oxide far along"));
+  EXPECT_EQ(shot.Row(11), ResultRow("ECONOMIC CONSIDERATIONS", 3, "oxide" + std::string(41, 'y')));
+  EXPECT_EQ(shot.Row(12), kEmptyRow);
   EXPECT_TRUE(run.TonesBetween(0, 1).empty());
   // 255 of the 300 typed letters: the line of 300 still holds them.
   const Shot& limit = run.ShotAt(1);
   EXPECT_EQ(limit.Text(7, 3, 20), "1 line in 1 document") << limit.Dump();
   EXPECT_EQ(limit.Text(5, 19, 59), std::string(59, 'y'));
   EXPECT_EQ(limit.Text(9, 27, 4), "   3");
+}
+
+// The keys readers bring from other pagers move the bar, or leave, as the keys they stand for
+// do, with the same cues, from the first hit, the middle and the last.
+TEST(LibrarySearch, PagerKeysActAsTheKeysTheyStandFor) {
+  Library library;
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 40; ++i) lines.push_back("match " + std::to_string(i));
+  library.Write("ECONOMIC.TXT", lines);
+  const struct {
+    std::string key;
+    std::string stands_for;
+  } pairs[] = {
+      {"k", kUpKey},       {"\x10", kUpKey},       {"j", kDownKey}, {"\x0e", kDownKey},
+      {"b", kPageUpKey},   {" ", kPageDownKey},    {"f", kPageDownKey}, {"g", kHomeKey},
+      {"<", kHomeKey},     {"G", kEndKey},         {">", kEndKey},  {"q", kEscapeKey},
+      {"Q", kEscapeKey},
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> setup;
+  } places[] = {{"on the first hit", {}}, {"in the middle", {kPageDownKey}}, {"on the last hit", {kEndKey}}};
+  const auto after = [&library](const std::vector<std::string>& setup, const std::string& key) {
+    ProgramRun run(library.folder().path());
+    run.Keys("/").Line("match");
+    for (const std::string& step : setup) run.Key(step);
+    run.Snap().Key(key).Snap().Run();
+    return std::make_pair(run.ShotAt(1).image.cells, run.TonesBetween(0, 1));
+  };
+  for (const auto& place : places) {
+    for (const auto& pair : pairs) {
+      SCOPED_TRACE(std::string(place.name) + ", key code " + std::to_string(static_cast<unsigned char>(pair.key[0])));
+      EXPECT_EQ(after(place.setup, pair.key), after(place.setup, pair.stands_for));
+    }
+  }
+}
+
+// The time in the header goes on while the words are typed and while the results are read,
+// as on the main menu; it is written only into the search screen, never into a document
+// opened from it.
+TEST(LibrarySearch, TheHeaderClockTicksWhileTheScreenWaits) {
+  Library library;
+  library.Write("ECONOMIC.TXT", {"match here"});
+  ProgramRun run(library.folder().path());
+  run.Keys("/").Snap().Idle().Snap().Keys("match").Idle(2).Key(kEnterKey).Snap().Idle().Snap();
+  run.Key(kEnterKey).Snap().Idle().Snap().Run();
+  const auto clock = [&run](std::size_t shot) { return run.ShotAt(shot).Text(2, 70, 8); };
+  EXPECT_EQ(clock(0), "09:30:00") << run.ShotAt(0).Dump();
+  EXPECT_EQ(clock(1), "09:30:01");
+  EXPECT_EQ(clock(2), "09:30:03");
+  EXPECT_EQ(clock(3), "09:30:04");
+  EXPECT_EQ(run.ShotAt(3).Foreground(2, 70), 7);
+  EXPECT_EQ(run.ShotAt(3).Background(2, 70), 1);
+  for (const std::size_t shot : {1, 3}) {
+    ScreenImage before = run.ShotAt(shot - 1).image;
+    ScreenImage after = run.ShotAt(shot).image;
+    for (auto* image : {&before, &after})
+      for (int column = 70; column <= 77; ++column) image->cells[1][static_cast<std::size_t>(column - 1)] = Cell{};
+    EXPECT_EQ(after.cells, before.cells) << "only the clock changes, shot " << shot;
+    EXPECT_EQ(after.cursor_row, before.cursor_row);
+    EXPECT_EQ(after.cursor_column, before.cursor_column);
+  }
+  EXPECT_EQ(run.ShotAt(4).Row(2), std::string(80, '\xCD')) << "the viewer's rule";
+  EXPECT_EQ(run.ShotAt(5).Row(2), std::string(80, '\xCD'));
 }
 
 }  // namespace

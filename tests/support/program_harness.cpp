@@ -18,25 +18,36 @@ namespace {
 
 struct ScriptEnded {};
 
+// Time runs only when the script says so: a second for each idle step, and what a slow
+// printer takes for each send.
 class FakeClock : public Clock {
  public:
-  explicit FakeClock(const LocalTime& start) : now_(start) {}
-  LocalTime Now() override { return now_; }
-  void AdvanceOneSecond() {
+  explicit FakeClock(const LocalTime& start) {
     std::tm t{};
-    t.tm_year = now_.year - 1900;
-    t.tm_mon = now_.month - 1;
-    t.tm_mday = now_.day;
-    t.tm_hour = now_.hour;
-    t.tm_min = now_.minute;
-    t.tm_sec = now_.second + 1;
-    const std::time_t seconds = timegm(&t);
-    gmtime_r(&seconds, &t);
-    now_ = LocalTime{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, 0};
+    t.tm_year = start.year - 1900;
+    t.tm_mon = start.month - 1;
+    t.tm_mday = start.day;
+    t.tm_hour = start.hour;
+    t.tm_min = start.minute;
+    t.tm_sec = start.second;
+    start_seconds_ = timegm(&t);
+    elapsed_ms_ = start.millisecond;
   }
+  LocalTime Now() override {
+    const std::time_t seconds = start_seconds_ + static_cast<std::time_t>(elapsed_ms_ / 1000);
+    std::tm t{};
+    gmtime_r(&seconds, &t);
+    return LocalTime{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec,
+                     static_cast<int>(elapsed_ms_ % 1000)};
+  }
+  std::int64_t SteadyMilliseconds() override { return elapsed_ms_; }
+  // To the start of the next second, as a wait for a key that does not come ends.
+  void AdvanceToNextSecond() { elapsed_ms_ = (elapsed_ms_ / 1000 + 1) * 1000; }
+  void Advance(int milliseconds) { elapsed_ms_ += milliseconds; }
 
  private:
-  LocalTime now_;
+  std::time_t start_seconds_ = 0;
+  std::int64_t elapsed_ms_ = 0;
 };
 
 class FakeDisplay : public Display {
@@ -54,11 +65,15 @@ class RecordingSpeaker : public Speaker {
   std::vector<testing::Tone>& tones_;
 };
 
+// A slow printer takes `send_ms` of the fake clock's time for each send, and the screen as
+// the user saw it while the bytes went is kept for each.
 class RecordingPrinter : public PrinterPort {
  public:
   RecordingPrinter(std::string& bytes, std::vector<PrintoutRecord>& printouts,
-                   std::vector<ProgramRun::PrinterFailure> failures)
-      : bytes_(bytes), printouts_(printouts), failures_(std::move(failures)) {}
+                   std::vector<ProgramRun::PrinterFailure> failures, FakeClock& clock, int send_ms,
+                   const FakeDisplay& display, std::vector<Shot>& shots)
+      : bytes_(bytes), printouts_(printouts), failures_(std::move(failures)), clock_(clock),
+        send_ms_(send_ms), display_(display), shots_(shots) {}
   void BeginPrintout(std::string_view subject) override {
     printouts_.push_back({std::string(subject), bytes_.size(), bytes_.size(), false});
   }
@@ -70,6 +85,10 @@ class RecordingPrinter : public PrinterPort {
     return 0;
   }
   int Send(std::string_view bytes) override {
+    if (send_ms_ > 0) {
+      shots_.push_back(Shot{display_.last, 0, bytes_.size()});
+      clock_.Advance(send_ms_);
+    }
     if (!failures_.empty()) {
       ProgramRun::PrinterFailure& failure = failures_.front();
       const int number = failure.number;
@@ -84,6 +103,10 @@ class RecordingPrinter : public PrinterPort {
   std::string& bytes_;
   std::vector<PrintoutRecord>& printouts_;
   std::vector<ProgramRun::PrinterFailure> failures_;
+  FakeClock& clock_;
+  int send_ms_;
+  const FakeDisplay& display_;
+  std::vector<Shot>& shots_;
 };
 
 class ScriptKeyboard : public Keyboard {
@@ -96,14 +119,20 @@ class ScriptKeyboard : public Keyboard {
 
   KeyEvent WaitForKey(int /*max_wait_ms*/) override {
     ++waits_;
-    while (next_ < script_.size() && script_[next_].kind == ProgramRun::ScriptItem::kSnap) {
-      shots_.push_back(Shot{display_.last, tones_.size(), printed_.size()});
-      ++next_;
+    for (; next_ < script_.size(); ++next_) {
+      const ProgramRun::ScriptItem& item = script_[next_];
+      if (item.kind == ProgramRun::ScriptItem::kSnap) {
+        shots_.push_back(Shot{display_.last, tones_.size(), printed_.size()});
+      } else if (item.kind == ProgramRun::ScriptItem::kMeanwhile) {
+        item.change();
+      } else {
+        break;
+      }
     }
     if (next_ == script_.size()) throw ScriptEnded{};
     const ProgramRun::ScriptItem& item = script_[next_++];
     if (item.kind == ProgramRun::ScriptItem::kIdle) {
-      clock_.AdvanceOneSecond();
+      clock_.AdvanceToNextSecond();
       return "";
     }
     if (item.kind == ProgramRun::ScriptItem::kMouse) return item.mouse;
@@ -201,6 +230,46 @@ std::filesystem::path RunFolder() { return KELDORA_RUN_DIR; }
 
 ProgramRun::ProgramRun(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+ProgramRun& ProgramRun::ConfigHome(std::filesystem::path folder) {
+  config_home_ = std::move(folder);
+  return *this;
+}
+
+ProgramRun& ProgramRun::UnitsVariable(std::string value) {
+  units_variable_ = std::move(value);
+  return *this;
+}
+
+namespace {
+
+// Sets a variable for as long as it lives, then puts back what was there.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value->c_str(), 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedVariable() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+}  // namespace
+
 ProgramRun& ProgramRun::Keys(std::string_view keys) {
   for (const char key : keys) script_.push_back({ScriptItem::kKey, std::string(1, key)});
   return *this;
@@ -230,6 +299,11 @@ ProgramRun& ProgramRun::Snap() {
   return *this;
 }
 
+ProgramRun& ProgramRun::Meanwhile(std::function<void()> change) {
+  script_.push_back({ScriptItem::kMeanwhile, "", {}, std::move(change)});
+  return *this;
+}
+
 ProgramRun& ProgramRun::Idle(int seconds) {
   for (int i = 0; i < seconds; ++i) script_.push_back({ScriptItem::kIdle, ""});
   return *this;
@@ -237,6 +311,11 @@ ProgramRun& ProgramRun::Idle(int seconds) {
 
 ProgramRun& ProgramRun::FailPrinter(int number, int times) {
   printer_failures_.push_back({number, times});
+  return *this;
+}
+
+ProgramRun& ProgramRun::SlowPrinter(int milliseconds_per_send) {
+  printer_send_ms_ = milliseconds_per_send;
   return *this;
 }
 
@@ -251,10 +330,14 @@ ProgramRun& ProgramRun::UseFiles(FileSystem& files) {
 }
 
 ProgramRun& ProgramRun::Run() {
+  const TempFolder own_config;
+  const ScopedVariable config("XDG_CONFIG_HOME", config_home_.value_or(own_config.path()).string());
+  const ScopedVariable units("KELDORA_UNITS", units_variable_);
   FakeClock clock(start_);
   FakeDisplay display;
   RecordingSpeaker speaker(tones_);
-  RecordingPrinter printer(printed_, printouts_, printer_failures_);
+  RecordingPrinter printer(printed_, printouts_, printer_failures_, clock, printer_send_ms_, display,
+                           printing_shots_);
   ScriptKeyboard keyboard(script_, clock, display, shots_, tones_, printed_, waits_);
   InstallDevices({&display, &keyboard, &printer, &speaker, &clock, files_});
   SetDataFolder(folder_);

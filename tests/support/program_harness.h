@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,12 +100,21 @@ class ProgramRun {
   ProgramRun& Click(int row, int column);       // the first mouse button pressed on a cell
   ProgramRun& Wheel(int notches);               // the wheel turned: down when > 0, up when < 0
   ProgramRun& Snap();                           // a screenshot when the next key is asked for
+  // Runs `change` when the next key is asked for (to change the folder's files meanwhile).
+  ProgramRun& Meanwhile(std::function<void()> change);
   ProgramRun& Idle(int seconds = 1);            // no key for that long; the clock runs on
   // The next `times` printer sends fail with `number` (times < 0: every send from now on).
   ProgramRun& FailPrinter(int number, int times = -1);
+  // Each printer send takes this long on the fake clock; the screen is kept for each send.
+  ProgramRun& SlowPrinter(int milliseconds_per_send);
   ProgramRun& StartAt(const LocalTime& time);
   // Files are reached through `files` instead of the real file system.
   ProgramRun& UseFiles(FileSystem& files);
+  // The run's XDG_CONFIG_HOME, where the units setting is remembered; unless given, a fresh
+  // empty folder of the run's own, so that no run sees the user's settings or another run's.
+  ProgramRun& ConfigHome(std::filesystem::path folder);
+  // KELDORA_UNITS for the run; unset unless given.
+  ProgramRun& UnitsVariable(std::string value);
 
   // Runs start-up and the menu until the program ends or the script runs out.
   ProgramRun& Run();
@@ -117,6 +127,9 @@ class ProgramRun {
   const std::string& Printed() const { return printed_; }
   const std::vector<PrintoutRecord>& Printouts() const { return printouts_; }
   const std::vector<Tone>& Tones() const { return tones_; }
+  // With a slow printer: the screen as shown while each send went, in order (printed_before
+  // tells how many bytes had gone before it).
+  const std::vector<Shot>& PrintingShots() const { return printing_shots_; }
   // Tones played between two screenshots (or from the last one to the end).
   std::vector<Tone> TonesBetween(std::size_t from_shot, std::optional<std::size_t> to_shot) const;
   // How often the program waited for a key.
@@ -125,9 +138,10 @@ class ProgramRun {
   const std::vector<std::string>& ExitNotes() const { return exit_notes_; }
 
   struct ScriptItem {
-    enum Kind { kKey, kSnap, kIdle, kMouse } kind;
+    enum Kind { kKey, kSnap, kIdle, kMouse, kMeanwhile } kind;
     std::string key;
     MouseEvent mouse{};
+    std::function<void()> change{};
   };
   struct PrinterFailure {
     int number;
@@ -138,8 +152,12 @@ class ProgramRun {
   std::filesystem::path folder_;
   std::vector<ScriptItem> script_;
   std::vector<PrinterFailure> printer_failures_;
+  int printer_send_ms_ = 0;
+  std::vector<Shot> printing_shots_;
   LocalTime start_{2026, 12, 22, 9, 30, 0, 0};
   FileSystem* files_ = nullptr;
+  std::optional<std::filesystem::path> config_home_;
+  std::optional<std::string> units_variable_;
   std::optional<int> exit_status_;
   std::vector<Shot> shots_;
   Shot final_;

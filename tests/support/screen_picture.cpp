@@ -14,10 +14,13 @@ struct Glyph {
 const Glyph kGlyphs[] = {
     {"╔", 201}, {"╗", 187}, {"╚", 200}, {"╝", 188}, {"═", 205}, {"║", 186}, {"╦", 203},
     {"╩", 202}, {"╠", 204}, {"╣", 185}, {"─", 196}, {"╟", 199}, {"╢", 182}, {"░", 176},
-    {"▒", 177}, {"▓", 178}, {"°", 248},
+    {"▒", 177}, {"▓", 178}, {"°", 248}, {"µ", 230}, {"Ω", 234}, {"·", 250}, {"²", 253},
 };
 
-// The row's 80 characters in code page 437.
+std::string RowLabel(int row) { return "row " + std::to_string(row) + "\n"; }
+
+}  // namespace
+
 std::string Cp437Row(std::string_view row) {
   std::string codes;
   while (!row.empty()) {
@@ -40,10 +43,6 @@ std::string Cp437Row(std::string_view row) {
   codes.resize(kScreenColumns, ' ');
   return codes;
 }
-
-std::string RowLabel(int row) { return "row " + std::to_string(row) + "\n"; }
-
-}  // namespace
 
 std::string PictureDifference(const Shot& shot, const ScreenPicture& picture) {
   if (picture.size() != kScreenRows) return "the picture has " + std::to_string(picture.size()) + " rows";

@@ -55,7 +55,10 @@ bool TmuxAvailable() { return std::system("command -v tmux >/dev/null 2>&1") == 
 TmuxSession::TmuxSession(const std::filesystem::path& folder, const std::string& command,
                          const std::vector<std::string>& environment, const std::string& locale)
     : socket_("keldora-test-" + std::to_string(::getpid()) + "-" + std::to_string(++g_sessions)) {
-  std::string assignments = "LANG=" + locale + " LC_ALL=" + locale + " KELDORA_DATA=" + ShellQuoted(folder.string());
+  // The units setting of the machine's user stays out of the test: US, and a settings
+  // folder of the test's own.
+  std::string assignments = "LANG=" + locale + " LC_ALL=" + locale + " KELDORA_DATA=" + ShellQuoted(folder.string()) +
+                            " KELDORA_UNITS= XDG_CONFIG_HOME=" + ShellQuoted((folder / ".config").string());
   for (const std::string& assignment : environment) assignments += " " + assignment;
   const std::string inner = "cd " + ShellQuoted(folder.string()) + " && exec env " + assignments + " " + command;
   // tmux-256color describes the modified function and cursor keys tmux sends.

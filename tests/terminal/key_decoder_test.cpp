@@ -63,10 +63,23 @@ TEST(KeyDecoder, CharactersEscapesAndSequences) {
       {"Alt+D", {Chars(kEsc + "d")}, {Pc(32)}},
       {"Alt+Shift+Q", {Chars(kEsc + "Q")}, {Pc(16)}},
       {"Alt+M, Alt+L, Alt+5", {Chars(kEsc + "m" + kEsc + "l" + kEsc + "5")}, {Pc(50), Pc(38), Pc(124)}},
-      {"Escape and a comma", {Chars(kEsc + ",")}, {kEsc, ","}},
+      // Escape and any key at once is the key with Alt: the PC's code, or nothing where the PC
+      // has none; never Escape and the key.
+      {"Alt+Enter, Alt+Tab, Alt+Backspace (as BS and as DEL)",
+       {Chars(kEsc + "\r" + kEsc + "\t" + kEsc + "\b" + kEsc + "\x7f")},
+       {Pc(28), Pc(165), Pc(14), Pc(14)}},
+      {"Alt+/, Alt+?, Alt+comma, Alt+{, Alt+\\, Alt+=, Alt+;",
+       {Chars(kEsc + "/" + kEsc + "?" + kEsc + "," + kEsc + "{" + kEsc + "\\" + kEsc + "=" + kEsc + ";")},
+       {Pc(53), Pc(53), Pc(51), Pc(26), Pc(43), Pc(131), Pc(39)}},
+      {"Alt+Space, Alt+Ctrl+A, Alt+e-acute are nothing",
+       {Chars(kEsc + " " + kEsc + "\x01"), Chars(U"\x1b\u00e9"), Chars("d")},
+       {"d"}},
       {"Alt+Up and Alt+F12 as Escape and the key", {Chars(kEsc), Name("KEY_UP"), Chars(kEsc), Name("KEY_F(12)")},
        {Pc(152), Pc(140)}},
-      {"Escape, then a key with no Alt form", {Chars(kEsc), Name("KEY_BTAB")}, {kEsc, Pc(15)}},
+      {"Alt+Enter and Alt+Backspace as Escape and the named key",
+       {Chars(kEsc), Name("KEY_ENTER"), Chars(kEsc), Name("KEY_BACKSPACE")},
+       {Pc(28), Pc(14)}},
+      {"Escape, then a key with no Alt form, is nothing", {Chars(kEsc), Name("KEY_BTAB"), Chars("d")}, {"d"}},
       // Sequences that are no keys are dropped whole; the key after them acts.
       {"OSC ended by BEL", {Chars(kEsc + "]0;title\a" + "d")}, {"d"}},
       {"OSC ended by ST", {Chars(kEsc + "]2;t;x" + kEsc + "\\" + "t")}, {"t"}},
@@ -89,6 +102,7 @@ TEST(KeyDecoder, CharactersEscapesAndSequences) {
        {Chars(kEsc + "O"), Pause(), Chars(kEsc + "P"), Pause(), Chars(kEsc + "x"), Pause()},
        {Pc(24), Pc(25), Pc(45)}},
       {"ESC [ alone is nothing", {Chars(kEsc + "["), Pause()}, {}},
+      {"ESC O and a parameter cut short is nothing, not Alt+O", {Chars(kEsc + "O5"), Pause(), Chars("d")}, {"d"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Show(Decode(c.inputs)), Show(c.keys)) << c.what;
 }

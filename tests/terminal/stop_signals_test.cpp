@@ -2,10 +2,10 @@
 // with the terminal as the user had it: a table of states by signals, in tmux. Ctrl-C comes
 // from the terminal as the key; SIGTERM, SIGHUP and SIGQUIT are sent to the program.
 //
-// Reading a slow document is no state of its own: a FIFO or a device is refused at once, and a
-// screen reads no more than the first 8 MiB of a regular file, so opening never lasts. Reading
-// while printing is the long-document state below; a read that a signal breaks off is tested
-// with the file device's faults (console/file_faults_test.cpp).
+// Reading a slow document is no state of its own: a FIFO or a device is refused at once, and
+// every read of a regular file notices a stop. Reading while printing is the long-document
+// state below; a read that a signal breaks off is tested with the file device's faults
+// (console/file_faults_test.cpp).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -104,8 +104,9 @@ void InTheViewer(Scene& scene, TmuxSession& terminal) {
   ASSERT_TRUE(terminal.WaitFor("ECONOMIC CONSIDERATIONS")) << terminal.Debug();
 }
 
+// The viewer reads its 198 lines and stops; printing goes on through the sparse gigabyte.
 void GigabyteDocument(const Scene& scene) {
-  scene.temp.Write("ECONOMIC.TXT", "");
+  scene.temp.WriteLines("ECONOMIC.TXT", std::vector<std::string>(200, "a line"));
   std::filesystem::resize_file(scene.folder / "ECONOMIC.TXT", std::uintmax_t{1} << 30);  // sparse
 }
 

@@ -97,6 +97,25 @@ TEST_F(RealTerminal, ASmallWindowTellsTheSizesDropsKeysAndGivesTheScreenBack) {
   EXPECT_TRUE(ShowsRows(terminal, menu)) << "no key acted\n" << Differences(terminal, menu);
 }
 
+// q on the notice quits as Ctrl-C does, though with status 0: the screen was not in sight, so
+// nothing of it is left on the normal screen.
+TEST_F(RealTerminal, QOnTheSmallWindowNoticeQuits) {
+  TempFolder folder;
+  folder.CopyFromRunFolder("ECONOMIC.TXT");
+  TmuxSession terminal(folder.path(), Keldora());
+  ASSERT_TRUE(terminal.WaitFor("Release 1.00"));
+  terminal.Resize(60, 20);
+  ASSERT_TRUE(terminal.WaitFor("q or Ctrl-C quits.")) << terminal.Debug();
+  terminal.SendKeys({"q"});
+  ASSERT_TRUE(terminal.WaitForExit()) << terminal.Debug();
+  EXPECT_EQ(terminal.ExitStatus(), 0);
+  EXPECT_EQ(terminal.ExitSignal(), 0);
+  std::string shown;
+  for (const std::string& row : terminal.CaptureWithHistory()) shown += row + "\n";
+  EXPECT_EQ(shown.find("Release 1.00"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("For information on stainless steel products"), std::string::npos) << shown;
+}
+
 // Paging goes on in the alternate screen; only the farewell page reaches the normal one.
 TEST_F(RealTerminal, TheAlternateScreenKeepsTheScrollbackAndQuitLeavesTheFarewellPage) {
   TempFolder folder;

@@ -276,6 +276,51 @@ TEST(Calculators, RefuseAnswersWithoutAWeightAndStayUsable) {
   }
 }
 
+struct RefusalsInARowCase {
+  std::string calculator;
+  std::vector<std::string> good_piece;
+  std::vector<std::vector<std::string>> refused;  // pieces refused one after another
+  std::string last_reason;
+};
+
+// Each refusal replaces the one before; the program goes on, the result above stays, and the
+// next good piece comes below it.
+TEST(Calculators, RefusalsInARowKeepTheCalculatorUsable) {
+  const RefusalsInARowCase cases[] = {
+      {"a", {"12", "100"}, {{"0"}, {"abc"}}, kNoDiameter},
+      {"a", {"12", "100"}, {{"800"}, {"0"}, {"12", "1E39"}, {"-1"}}, kNoDiameter},
+      {"a", {"12", "100"}, {{"0"}, {"12", "1E39"}, {"12", "1E39"}}, kTooLarge},
+      {"b", {"1", "10"}, {{"1e30", "1"}, {"1e30", "1"}}, kTooLarge},
+      {"c", {"48", "96", "0.25"}, {{"1e30", "1e30", "1"}, {"1e30", "1e30", "1"}}, kTooLarge},
+      {"d", {"2", "0.25", "20"}, {{"1e30", "1", "1"}, {"1e30", "1", "1"}}, kTooLarge},
+  };
+  for (const RefusalsInARowCase& test : cases) {
+    TempFolder folder;
+    WriteWeighedAlloys(folder);
+    ProgramRun run(folder.path());
+    OpenCalculator(run, test.calculator);
+    for (const std::string& answer : test.good_piece) run.Line(answer);
+    run.Snap();
+    for (const std::vector<std::string>& piece : test.refused)
+      for (const std::string& answer : piece) run.Line(answer);
+    run.Snap();
+    for (const std::string& answer : test.good_piece) run.Line(answer);
+    run.Snap().Run();
+    SCOPED_TRACE("calculator " + test.calculator + ", refusals " + std::to_string(test.refused.size()));
+    EXPECT_FALSE(run.Ended()) << run.Final().Dump();
+    if (run.Shots().size() != 3) continue;
+    const Shot& before = run.ShotAt(0);
+    const Shot& refused = run.ShotAt(1);
+    const Shot& after = run.ShotAt(2);
+    for (int row = 1; row <= 25; ++row) {
+      if (row == 23) continue;
+      EXPECT_EQ(refused.Row(row), before.Row(row)) << "row " << row << "\n" << refused.Dump();
+    }
+    EXPECT_EQ(refused.Row(23), Padded(test.last_reason)) << refused.Dump();
+    EXPECT_EQ(after.Row(3), before.Row(2)) << after.Dump();
+  }
+}
+
 struct OverwrittenRefusalCase {
   std::vector<std::string> first_answers;  // typed after the refusal, the last one taken
   std::vector<std::pair<int, std::string>> rows;  // as they stand when the length is asked

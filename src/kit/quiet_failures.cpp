@@ -1,4 +1,4 @@
-#include "search/quiet_failures.h"
+#include "kit/quiet_failures.h"
 
 namespace keldora {
 namespace {

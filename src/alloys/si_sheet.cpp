@@ -1,0 +1,117 @@
+#include "alloys/si_sheet.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "alloys/alloy_picker.h"
+#include "alloys/alloy_table.h"
+#include "alloys/grades.h"
+#include "alloys/sheet_items.h"
+#include "alloys/si_sheet_items.h"
+#include "console/screen.h"
+#include "kit/screen_kit.h"
+#include "picture/picture.h"
+
+namespace keldora {
+namespace {
+
+// The layout of the US sheet, with room for the EN line on row 5 and without its overlaps:
+// the welding block keeps below the longest physical column, the application below both
+// columns.
+constexpr int kFirstItemRow = 7;
+constexpr int kMechanicalColumn = 4;
+constexpr int kPhysicalColumn = 39;
+constexpr int kWeldingRow = 17;
+constexpr int kLastApplicationRow = 22;
+
+void ShowAt(int row, int column, std::string_view text) {
+  MoveCursor(row, column);
+  WriteCharacters(text);
+}
+
+void ShowBrightAt(int row, int column, std::string_view text) {
+  SetColors(15);
+  ShowAt(row, column, text);
+  SetColors(7);
+}
+
+void ShowNames(const AlloyRow& alloy, const Designations& names) {
+  ShowAt(4, 4, FormatWithPicture("Common Name: \\                   \\ ", {alloy.CommonName}));
+  if (ComparesGreater(alloy.UnsNumber, "   ")) {
+    ShowBrightAt(4, 39, "UNS");
+    WriteCharacters(FormatWithPicture(": \\            \\", {alloy.UnsNumber}));
+  }
+  if (!names.en_number.empty()) {
+    ShowBrightAt(5, 4, "EN");
+    WriteCharacters(" " + names.en_number + "  " + names.en_name);
+  }
+  ShowBrightAt(5, 39, "Grade");
+  WriteCharacters(": " + alloy.AisiType);
+}
+
+// The items shown, one a row from the first item row; the row after the last one.
+int ShowItems(std::span<const SiItem> items, const AlloyRow& alloy, int column) {
+  int row = kFirstItemRow;
+  for (const SiItem& item : items)
+    if (SiItemShown(item, alloy)) ShowAt(row++, column, SiItemText(item, alloy));
+  return row;
+}
+
+// From `row`; the row after the block.
+int ShowComposition(const AlloyRow& alloy, int row) {
+  ShowBrightAt(row++, 4, "  Chemical Composition");
+  ShowAt(row++, 4, FormatWithPicture("Ni   ##.##        Cr   ##.##", {alloy.Nickel, alloy.Chromium}));
+  ShowAt(row, 4, FormatWithPicture("C    ##.## max", {alloy.Carbon}));
+  if (alloy.Molybdenum > kAboveTrace) ShowAt(row, 22, FormatWithPicture("Mo   ##.##", {alloy.Molybdenum}));
+  ++row;
+  ShowAt(row++, 4, FormatWithPicture("Mn   ##.## max    Si   ##.## max", {alloy.Manganese, alloy.Silicon}));
+  ShowAt(row++, 4, FormatWithPicture("P     #.### max   S     #.### max", {alloy.Phosphorus, alloy.Sulfur}));
+  ShowAt(row++, 4, FormatWithPicture("\\                            \\", {alloy.OtherElements}));
+  return row;
+}
+
+// The row after the block; `row` when the grade has no filler metal.
+int ShowWelding(const AlloyRow& alloy, int row) {
+  if (!ComparesGreater(alloy.FillerMetal, "1")) return row;
+  row = std::max(row + 1, kWeldingRow);
+  ShowBrightAt(row, 48, "Welding Filler Metal");
+  ShowAt(row + 1, 49, "Rods:        E " + alloy.FillerMetal);
+  ShowAt(row + 2, 49, "Mig/Tig:    ER " + alloy.FillerMetal);
+  return row + 3;
+}
+
+void ShowApplicationAndFooter(const AlloyRow& alloy, int row) {
+  row = std::min(row + 1, kLastApplicationRow);
+  if (ComparesGreater(alloy.TypicalApplication, std::string(33, ' '))) {
+    ShowBrightAt(row, 4, "Typical Application: ");
+    WriteCharacters(alloy.TypicalApplication);
+    ++row;
+  }
+  ShowAt(row, 4, "For standard tolerances on product forms, see the individual specifications");
+}
+
+}  // namespace
+
+void DrawSiSheetFrame() { DrawScreenFrameTitled("Keldora - Typical Values in SI Units"); }
+
+void ShowSiSheet() {
+  const Grade* grade = GradeOfRow(RoundToInteger(CurrentAlloy));
+  DrawSiSheet(AlloyAt(CurrentAlloy), grade != nullptr ? grade->designations : Designations{});
+}
+
+void DrawSiSheet(const AlloyRow& alloy, const Designations& names) {
+  ClearScreen();
+  DrawSiSheetFrame();
+  ShowNames(alloy, names);
+  ShowBrightAt(6, 8, "Mechanical Properties                   Physical Properties");
+  const int mechanical_end = ShowItems(SiMechanicalProperties(), alloy, kMechanicalColumn);
+  const int physical_end = ShowItems(SiPhysicalProperties(), alloy, kPhysicalColumn);
+  const int composition_end = ShowComposition(alloy, mechanical_end + 1);
+  const int welding_end = ShowWelding(alloy, physical_end);
+  ShowApplicationAndFooter(alloy, std::max(composition_end, welding_end));
+}
+
+}  // namespace keldora

@@ -1,0 +1,20 @@
+// The subcommands on the library: finding lines and showing a document as text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "documents/document_viewer.h"
+
+namespace keldora {
+
+// Every line of the documents that holds all the words, as "TITLE:LINE: text", as the library
+// search finds them. Status 1, as grep's, when no line holds them, and when a document could
+// not be read (each is named on standard error).
+int RunSearch(const std::vector<std::string>& words, const DocumentList& documents);
+
+// The document of that title or file name (letter case aside, the file's extension may be
+// left off), whole, as UTF-8 text; with `list`, every document's file name and title.
+int RunShow(const std::string& document, bool list, const DocumentList& documents);
+
+}  // namespace keldora

@@ -1,0 +1,119 @@
+#include "commands/grade_commands.h"
+
+#include <cstdio>
+
+#include "alloys/alloy_sheet.h"
+#include "alloys/comparison.h"
+#include "alloys/grade_texts.h"
+#include "base/cp437.h"
+#include "commands/command_run.h"
+#include "commands/grade_data.h"
+#include "commands/grade_record.h"
+#include "commands/screen_text.h"
+#include "console/screen.h"
+#include "units/unit_system.h"
+#include "units/units_setting.h"
+
+namespace keldora {
+namespace {
+
+// The sheet drawn into the cell model, which no display shows, and read back.
+std::string SheetText(const Grade& grade) {
+  ResetConsole();
+  SetColors(7, 1);
+  DrawGradeSheet(grade);
+  return FramedRowsText(4, 23);
+}
+
+std::string Padded(std::string text, std::size_t width) {
+  if (text.empty()) text = "-";
+  if (text.size() < width) text.resize(width, ' ');
+  return text + " ";
+}
+
+std::string GradeLine(const Grade& grade) {
+  const Designations& names = grade.designations;
+  const std::string line = Padded(DesignationOf(grade), 7) + Padded(UnsNumberOf(grade), 7) +
+                           Padded(names.en_number, 7) + (names.en_name.empty() ? "-" : names.en_name);
+  return Cp437ToUtf8(line) + "\n";
+}
+
+std::string WithoutTrailingBlanks(std::string text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  text.resize(end == std::string::npos ? 0 : end + 1);
+  return text;
+}
+
+// The pages one after the other, as on paper, with the mark after each best value.
+std::string ComparisonText(const std::vector<const Grade*>& grades) {
+  std::string text;
+  for (const ComparisonPage& page : ComparisonPages(grades, CurrentUnits)) {
+    for (const ComparisonLine& line : page) text += ShownText(WithoutTrailingBlanks(LineText(line, true))) + "\n";
+    text += "\n";
+  }
+  return text + kBestMarkNote + "\n";
+}
+
+std::vector<OutputRecord> RecordsOf(const std::vector<const Grade*>& grades) {
+  std::vector<OutputRecord> records;
+  for (const Grade* grade : grades) records.push_back(GradeRecord(*grade, CurrentUnits));
+  return records;
+}
+
+}  // namespace
+
+void UseCommandUnits(const std::optional<std::string>& units) {
+  UnitsSources sources = UnitsSourcesOfThisRun();
+  if (units) sources.variable = *units;
+  LoadUnitsSetting(sources);
+}
+
+int RunGrades(Format format) {
+  LoadGradesForCommand();
+  const std::vector<const Grade*> grades = ListedGrades();
+  if (format == Format::kText) {
+    for (const Grade* grade : grades) Out(GradeLine(*grade));
+    return kCommandDone;
+  }
+  std::vector<OutputRecord> records;
+  for (const Grade* grade : grades) records.push_back(GradeListRecord(*grade));
+  WriteRecords(records, format);
+  return kCommandDone;
+}
+
+int RunSheet(const std::string& typed, Format format) {
+  LoadGradesForCommand();
+  const Grade& grade = NamedGrade(typed);
+  if (format == Format::kText)
+    Out(SheetText(grade));
+  else
+    WriteRecords({GradeRecord(grade, CurrentUnits)}, format, true);
+  return kCommandDone;
+}
+
+int RunCompare(const std::vector<std::string>& typed, Format format) {
+  LoadGradesForCommand();
+  const std::vector<const Grade*> grades = NamedGrades(typed);
+  if (grades.size() < static_cast<std::size_t>(kFewestCompared) || grades.size() > static_cast<std::size_t>(kMostCompared)) {
+    Complain("compare takes 2 to 4 different grades; " + std::to_string(grades.size()) + " named");
+    return kWrongCommandLine;
+  }
+  if (format == Format::kText)
+    Out(ComparisonText(grades));
+  else
+    WriteRecords(RecordsOf(grades), format);
+  return kCommandDone;
+}
+
+int RunExport(Format format) {
+  LoadGradesForCommand();
+  const std::vector<const Grade*> grades = ListedGrades();
+  if (format != Format::kText) {
+    WriteRecords(RecordsOf(grades), format);
+    return kCommandDone;
+  }
+  for (const Grade* grade : grades) Out(Cp437ToUtf8("AISI " + DesignationOf(*grade)) + "\n" + SheetText(*grade) + "\n");
+  return kCommandDone;
+}
+
+}  // namespace keldora

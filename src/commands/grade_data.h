@@ -1,0 +1,26 @@
+// The grades for a subcommand: the alloy tables and designations of the data folder, and the
+// grades the command line names.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "alloys/grades.h"
+
+namespace keldora {
+
+// Loads the alloy file, the modern grades and the designations from the data folder and
+// builds the grade list. A missing alloy file ends the subcommand (status 1) naming it and
+// the folder: unlike the full-screen guide, a subcommand creates nothing.
+void LoadGradesForCommand();
+
+// The grade a typed designation names; ends the subcommand (status 1) naming it when it
+// names none, or several.
+const Grade& NamedGrade(const std::string& typed);
+// The grades named, in the order typed, each once.
+std::vector<const Grade*> NamedGrades(const std::vector<std::string>& typed);
+
+// Every grade with a designation (a short alloy file leaves empty records).
+std::vector<const Grade*> ListedGrades();
+
+}  // namespace keldora

@@ -1,0 +1,85 @@
+#include "commands/grade_record.h"
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "alloys/compared_values.h"
+#include "alloys/comparison.h"
+#include "alloys/grade_texts.h"
+#include "base/cp437.h"
+
+namespace keldora {
+namespace {
+
+// How a quantity's unit ends a key, US then SI, in the order of Quantity.
+constexpr std::array<std::array<std::string_view, 2>, 12> kUnitKeys = {{
+    {"psi", "mpa"},
+    {"pct", "pct"},
+    {"hb", "hb"},
+    {"ft_lb", "j"},
+    {"lb_per_in3", "kg_per_m3"},
+    {"ohm_cmil_per_ft", "uohm_cm"},
+    {"f", "c"},
+    {"msi", "gpa"},
+    {"uin_per_in_f", "um_per_m_c"},
+    {"btu_per_lb_f", "j_per_kg_k"},
+    {"btu_per_hr_ft_f", "w_per_m_k"},
+    {"pct", "pct"},
+}};
+
+std::string KeyOf(const ComparedProperty& property, UnitSystem units) {
+  const auto& keys = kUnitKeys[static_cast<std::size_t>(property.quantity)];
+  return std::string(KeyIn(property, units)) + "_" + std::string(keys[units == UnitSystem::kSi ? 1 : 0]);
+}
+
+// A converted value as rounded for showing; one the table holds, as its single says it.
+FieldValue NumberOf(const ComparedProperty& property, const Grade& grade, UnitSystem units) {
+  const std::optional<double> value = ShownValue(property, grade, units);
+  if (!value) return {};
+  if (units == UnitSystem::kSi && UnitsOf(property.quantity).factor != 1)
+    return RoundedDecimal(*value, UnitsOf(property.quantity).decimals);
+  return ShortestDecimal(static_cast<float>(*value));
+}
+
+// A text the grade does not have is null, as a number is.
+FieldValue TextOf(std::string_view text) {
+  const std::string trimmed = TrimmedText(text);
+  if (trimmed.empty()) return {};
+  return Cp437ToUtf8(trimmed);
+}
+
+void AddProperties(OutputRecord& record, std::span<const ComparedProperty> properties, const Grade& grade,
+                   UnitSystem units) {
+  for (const ComparedProperty& property : properties)
+    record.push_back({KeyOf(property, units), NumberOf(property, grade, units)});
+}
+
+}  // namespace
+
+OutputRecord GradeListRecord(const Grade& grade) {
+  const Designations& names = grade.designations;
+  return {
+      {"designation", TextOf(DesignationOf(grade))},
+      {"uns_number", TextOf(UnsNumberOf(grade))},
+      {"en_number", TextOf(names.en_number)},
+      {"en_name", TextOf(names.en_name)},
+  };
+}
+
+OutputRecord GradeRecord(const Grade& grade, UnitSystem units) {
+  const AlloyRow& alloy = AlloyOf(grade);
+  OutputRecord record = GradeListRecord(grade);
+  record.push_back({"common_name", TextOf(alloy.CommonName)});
+  AddProperties(record, MechanicalCompared(), grade, units);
+  AddProperties(record, PhysicalCompared(), grade, units);
+  AddProperties(record, CompositionCompared(), grade, units);
+  record.push_back({"other_elements", TextOf(alloy.OtherElements)});
+  // Cr, Mo and N have at most three decimals and 3.3 one: more would only show the single's error.
+  record.push_back({"pren", RoundedDecimal(PittingResistance(grade), 4)});
+  record.push_back({"filler_metal", TextOf(alloy.FillerMetal)});
+  record.push_back({"typical_application", TextOf(alloy.TypicalApplication)});
+  return record;
+}
+
+}  // namespace keldora

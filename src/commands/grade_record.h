@@ -1,0 +1,18 @@
+// A grade as CSV and JSON give it. Keys name their units: "tensile_strength_psi" in US units,
+// "tensile_strength_mpa" in SI; a value or text the grade does not have is null (an empty CSV
+// field).
+#pragma once
+
+#include "alloys/grades.h"
+#include "commands/records.h"
+#include "units/unit_system.h"
+
+namespace keldora {
+
+// Designations, common name, every property of the comparison, the other elements, the PREN,
+// the filler metal and the typical application.
+OutputRecord GradeRecord(const Grade& grade, UnitSystem units);
+// What `keldora grades` lists: the designation, the UNS and EN numbers and the EN name.
+OutputRecord GradeListRecord(const Grade& grade);
+
+}  // namespace keldora

@@ -1,0 +1,35 @@
+// Records for scripts: one a grade (or a piece), each a list of named fields, written as CSV
+// or JSON. Texts are UTF-8.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace keldora {
+
+enum class Format { kText, kCsv, kJson };
+
+// No value (JSON null, an empty CSV field), a number, or a text.
+using FieldValue = std::variant<std::monostate, double, std::string>;
+struct Field {
+  std::string key;
+  FieldValue value;
+};
+using OutputRecord = std::vector<Field>;
+
+// On standard output. CSV as RFC 4180: a header line of the first record's keys, then one line
+// a record, fields quoted where they hold a comma, a quote or a line end, CR LF line ends.
+// JSON: an array of objects, or the one object when `single`; numbers as numbers, whole
+// ones without a decimal point.
+void WriteRecords(const std::vector<OutputRecord>& records, Format format, bool single = false);
+
+// A single as the shortest decimal that reads back as it (0.29, not 0.28999999165534973).
+double ShortestDecimal(float value);
+// A value rounded to `decimals` places, as it is shown.
+double RoundedDecimal(double value, int decimals);
+
+// One CSV line of the fields, with its CR LF.
+std::string CsvLine(const std::vector<std::string>& fields);
+
+}  // namespace keldora

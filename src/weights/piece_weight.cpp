@@ -1,0 +1,14 @@
+#include "units/quantities.h"
+#include "weights/calculator_description.h"
+#include "weights/weight_constants.h"
+
+namespace keldora {
+
+PieceWeights WeighPiece(const CalculatorDescription& calculator, const Piece& piece, float density) {
+  const float weight = calculator.weight(piece, density);
+  const float other = calculator.units == UnitSystem::kSi ? static_cast<float>(weight / kKilogramsPerPound)
+                                                          : kUsKilogramsPerPound * weight;
+  return {weight, other};
+}
+
+}  // namespace keldora

@@ -1,0 +1,171 @@
+// The subcommands as a script meets them: the real binary without a terminal, on the bundled
+// data, each output against a file checked by reading it. When a change to the data or a
+// layout is meant, rewrite the files with
+//   KELDORA_UPDATE_GOLDEN=1 ctest --test-dir build -R Commands
+// and read the difference (git diff tests/golden/commands) before committing it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "base/cp437.h"
+#include "support/binary_run.h"
+#include "support/data_files.h"
+#include "support/program_harness.h"
+
+namespace keldora::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kExpected = fs::path(KELDORA_GOLDEN_DIR) / "commands";
+
+bool Updating() {
+  const char* update = std::getenv("KELDORA_UPDATE_GOLDEN");
+  return update != nullptr && std::string(update) == "1";
+}
+
+// The bundled data, no remembered units, and the units named on each command line.
+Outcome OnBundledData(const std::string& arguments) {
+  const TempFolder elsewhere;
+  return RunKeldora(elsewhere.path(), arguments,
+                    "KELDORA_DATA='" + RunFolder().string() + "' XDG_CONFIG_HOME='" + elsewhere.path().string() + "'");
+}
+
+void Write(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  ASSERT_TRUE(out) << "cannot write " << path;
+}
+
+struct OutputCase {
+  const char* arguments;
+  const char* file;  // in tests/golden/commands
+};
+
+// One case of each subcommand, and of each format.
+const OutputCase kOutputs[] = {
+    {"grades --units us", "grades.txt"},
+    {"sheet 316 --units us", "sheet_316.txt"},
+    {"compare 304L 316L 410 --units us", "compare_304L_316L_410.txt"},
+    {"compare 304L 316L --units si --format csv", "compare_304L_316L_si.csv"},
+    {"weight pipe 304 2in 0.25in 20ft --units us", "weight_pipe_304.txt"},
+    {"weight wire 304 12 100ft --units si --format csv", "weight_wire_304_si.csv"},
+    {"search pitting chloride --units us", "search_pitting_chloride.txt"},
+    {"show --list", "show_list.txt"},
+    {"export --units us --format csv", "export.csv"},
+};
+
+TEST(Commands, EachWritesWhatItsFileHolds) {
+  for (const OutputCase& test : kOutputs) {
+    SCOPED_TRACE(test.arguments);
+    const Outcome outcome = OnBundledData(test.arguments);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    if (Updating()) Write(kExpected / test.file, outcome.out);
+    EXPECT_EQ(outcome.out, ReadBytes(kExpected / test.file));
+  }
+}
+
+// JSON is checked by reading it back: values as numbers, texts as texts, null where a grade
+// has no value, keys naming their units.
+TEST(Commands, JsonReadsBackAsItsFileReads) {
+  const struct {
+    const char* arguments;
+    const char* file;
+  } cases[] = {
+      {"sheet 17-4PH --units si --format json", "sheet_17-4PH_si.json"},
+      {"compare 304 430 --units us --format json", "compare_304_430.json"},
+      {"weight plate 304 48in 96in 0.25in --format json --units us", "weight_plate_304.json"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.arguments);
+    const Outcome outcome = OnBundledData(test.arguments);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    if (Updating()) Write(kExpected / test.file, outcome.out);
+    const auto json = nlohmann::json::parse(outcome.out);
+    EXPECT_EQ(json, nlohmann::json::parse(ReadBytes(kExpected / test.file)));
+  }
+  const auto sheet = nlohmann::json::parse(OnBundledData("sheet 17-4PH --units si --format json").out);
+  EXPECT_TRUE(sheet.at("tensile_strength_mpa").is_number());
+  EXPECT_TRUE(sheet.at("service_temperature_c").is_null()) << "no value in the table";
+  EXPECT_EQ(sheet.at("designation"), "17-4PH");
+  const auto plate = nlohmann::json::parse(OnBundledData("weight plate 304 48in 96in 0.25in --format json").out);
+  EXPECT_NEAR(plate.at("weight_lb").get<double>(), 334.08, 0.005);  // the sheet calculator's case
+  EXPECT_NEAR(plate.at("weight_kg").get<double>(), 151.54, 0.005);
+}
+
+// A document is shown as its file holds it, in UTF-8 with line feeds.
+TEST(Commands, ShowWritesTheWholeDocument) {
+  const Outcome outcome = OnBundledData("show 'heat treating of stainless steels'");
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  std::string expected;
+  for (const char byte : ReadBytes(fs::path(KELDORA_DATA_DIR) / "HeaTreat.txt"))
+    if (byte != '\r') expected += byte;
+  if (!expected.empty() && expected.back() != '\n') expected += '\n';
+  EXPECT_EQ(outcome.out, Cp437ToUtf8(expected));
+  EXPECT_EQ(OnBundledData("show heatreat").out, outcome.out) << "by its file name, without its extension";
+}
+
+TEST(Commands, FailuresAndWrongCommandLinesEndWithTheirStatus) {
+  const TempFolder documents_only;
+  documents_only.CopyFromRunFolder("ECONOMIC.TXT");
+  const TempFolder one_lost;  // every document but one
+  for (const fs::path& document : BundledDocuments())
+    if (document.filename() != "PITTING.TXT") one_lost.CopyFromRunFolder(document.filename().string());
+  const struct {
+    std::string arguments;
+    std::string environment;
+    int status;
+    std::string err;
+  } cases[] = {
+      {"sheet 2207", "", 1, "keldora: no grade is named '2207' (keldora grades lists them)\n"},
+      {"compare 304 2207", "", 1, "keldora: no grade is named '2207' (keldora grades lists them)\n"},
+      {"grades", "KELDORA_DATA=/no/such/folder", 1, "keldora: KELDORA_DATA=/no/such/folder: no such folder\n"},
+      {"sheet 304", "KELDORA_DATA='" + documents_only.path().string() + "'", 1,
+       "keldora: YOVADATA: file not found in " + documents_only.path().string() + "\n"},
+      {"show NOSUCH", "", 1, "keldora: no document is called 'NOSUCH' (keldora show --list lists them)\n"},
+      {"search qqqzzz", "", 1, ""},  // as grep: nothing found, nothing said
+      {"search qqqzzz", "KELDORA_DATA='" + one_lost.path().string() + "'", 1,
+       "keldora: PITTING.TXT: not found in " + one_lost.path().string() + ", left out of the search\n"},
+      {"show", "", 2, "keldora: show: DOCUMENT is required (or --list); try 'keldora show --help'\n"},
+      {"compare 304 304", "", 2, "keldora: compare takes 2 to 4 different grades; 1 named\n"},
+      {"weight plate 304 48 96in 1in", "", 2,
+       "keldora: '48' is not a dimension: a positive number and its unit, as 10mm, 0.25in, 3m or 10ft\n"},
+      {"weight pipe 304 1in 0.6in 3m", "", 2, "keldora: the wall 0.6in is thicker than half the outside diameter 1in\n"},
+      {"weight bar 304 1in", "", 2, "keldora: usage: keldora weight bar GRADE DIAMETER LENGTH (dimensions with units: "
+                                    "10mm, 0.25in, 3m, 10ft)\n"},
+      {"sheet 316 --format xml", "", 2,
+       "keldora: sheet: --format: xml not in {text,csv,json}; try 'keldora sheet --help'\n"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.arguments);
+    const TempFolder elsewhere;
+    const std::string data = test.environment.empty() ? "KELDORA_DATA='" + RunFolder().string() + "'" : test.environment;
+    const Outcome outcome = RunKeldora(elsewhere.path(), test.arguments, data);
+    EXPECT_EQ(outcome.status, test.status);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, test.err);
+    EXPECT_TRUE(fs::is_empty(elsewhere.path())) << "a command writes nothing";
+  }
+  EXPECT_FALSE(fs::exists(documents_only.path() / "YOVADATA")) << "a command creates no alloy file";
+}
+
+// In a pipe, with no terminal anywhere (a new session, no TERM): the same text, no escapes.
+TEST(Commands, SheetThroughAPipeWithoutATerminal) {
+  const TempFolder folder;
+  const fs::path out = folder.path() / "out";
+  const std::string command = "cd '" + folder.path().string() + "' && env -u TERM -u KELDORA_UNITS KELDORA_DATA='" +
+                              RunFolder().string() + "' setsid bash -c 'set -o pipefail; " + KELDORA_BINARY +
+                              " sheet 316 --units us </dev/null 2>&1 | cat' >'" + out.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  const std::string text = ReadBytes(out);
+  EXPECT_EQ(text, ReadBytes(kExpected / "sheet_316.txt"));
+  EXPECT_EQ(text.find('\x1b'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace keldora::testing

@@ -1,0 +1,24 @@
+// Any designations table: it parses or is refused with a reason, never both, and a grade list
+// built from what it holds finds its grades by any typed text without running past its end.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "alloys/alloy_table.h"
+#include "alloys/designations_file.h"
+#include "alloys/grades.h"
+
+using namespace keldora;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const DesignationTable table = ParseDesignations(text);
+  if (!table.problem.empty() && !table.rows.empty()) std::abort();
+  CreateAlloyTable();
+  for (std::size_t row = 0; row < table.rows.size() && row + 1 < AlloyTable.size(); ++row)
+    AlloyTable[row + 1].AisiType = table.rows[row].grade;
+  BuildGradeList(table.rows);
+  const GradeLookup lookup = FindGrade(text.substr(0, 64));
+  if (lookup.grade != nullptr && !lookup.candidates.empty()) std::abort();
+  return 0;
+}
