@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/cp437.h"
+#include "base/shell_word.h"
 #include "commands/command_run.h"
 #include "documents/line_match.h"
 #include "files/files.h"
@@ -82,8 +83,8 @@ int RunSearch(const std::vector<std::string>& words, const DocumentList& documen
   for (std::size_t n = 0; n < index.DocumentCount(); ++n) {
     if (index.Readable(n)) continue;
     const char* file = index.Document(n).file_name;
-    Complain(std::string(file) + (FindFile(file).empty() ? ": not found in " : ": cannot be read in ") +
-             DataFolder().string() + ", left out of the search");
+    Complain(ShellWord(file) + (FindFile(file).empty() ? ": not found in " : ": cannot be read in ") +
+             ShellWord(DataFolder().string()) + ", left out of the search");
   }
   return outcome.hits.empty() || outcome.unread > 0 ? kCommandFailed : kCommandDone;
 }

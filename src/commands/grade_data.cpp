@@ -7,6 +7,7 @@
 #include "alloys/designations_file.h"
 #include "alloys/grade_texts.h"
 #include "base/cp437.h"
+#include "base/shell_word.h"
 #include "commands/command_run.h"
 #include "files/files.h"
 
@@ -24,7 +25,7 @@ std::string TableText(const std::string& typed) {
 
 void LoadGradesForCommand() {
   if (FindFile(kAlloyFileName).empty())
-    FailCommand(std::string(kAlloyFileName) + ": file not found in " + DataFolder().string());
+    FailCommand(std::string(kAlloyFileName) + ": file not found in " + ShellWord(DataFolder().string()));
   CreateAlloyTable();
   LoadAlloyTable();
   LoadModernAlloyTable();
