@@ -11,6 +11,7 @@
 #include "app/data_folder.h"
 #include "app/help_text.h"
 #include "app/startup.h"
+#include "base/exit_notes.h"
 #include "files/files.h"
 
 namespace keldora {
@@ -31,21 +32,20 @@ const Option kOptions[] = {
 // Standard output may be a closed pipe or a full disk: that is a failure, not a success.
 int WriteOut(const std::string& text) {
   if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
-  std::fprintf(stderr, "keldora: cannot write to standard output: %s\n", std::strerror(errno));
+  WriteErrorLine(std::string("cannot write to standard output: ") + std::strerror(errno));
   return 1;
 }
 
 int Refuse(std::string_view argument, bool first) {
   const char* kind = first && argument.starts_with('-') ? "unknown option" : "unexpected argument";
-  std::fprintf(stderr, "keldora: %s '%.*s'; try 'keldora --help'\n", kind, static_cast<int>(argument.size()),
-               argument.data());
+  WriteErrorLine(std::string(kind) + " '" + std::string(argument) + "'; try 'keldora --help'");
   return 2;
 }
 
 int RunOnData(TerminalRunner run_on_terminal) {
   const DataFolderChoice choice = ChooseDataFolder(DataFolderPlacesOfThisRun());
   if (choice.folder.empty()) {
-    std::fprintf(stderr, "keldora: %s\n", choice.problem.c_str());
+    WriteErrorLine(choice.problem);
     return 1;
   }
   SetDataFolder(choice.folder);

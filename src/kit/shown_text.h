@@ -1,7 +1,8 @@
 // How much of a text file a screen reads. A screen shows at most 25 rows, so of a line it keeps
 // its first kShownLineLength characters (they wrap over 400 rows), and of a file its first
 // kShownFileLength bytes: what lies beyond is not shown, as if the file ended there. A document
-// therefore opens at once however large it is, in bounded memory. Printing reads files whole.
+// therefore opens at once however large it is, in bounded memory. Printing reads files whole,
+// as they were when printing began; a file that reports no size as far as a screen reads it.
 #pragma once
 
 #include <cstddef>
