@@ -250,13 +250,18 @@ ProgramRun& ProgramRun::UseFiles(FileSystem& files) {
   return *this;
 }
 
+ProgramRun& ProgramRun::UsePrinter(PrinterPort& printer) {
+  printer_ = &printer;
+  return *this;
+}
+
 ProgramRun& ProgramRun::Run() {
   FakeClock clock(start_);
   FakeDisplay display;
   RecordingSpeaker speaker(tones_);
   RecordingPrinter printer(printed_, printouts_, printer_failures_);
   ScriptKeyboard keyboard(script_, clock, display, shots_, tones_, printed_, waits_);
-  InstallDevices({&display, &keyboard, &printer, &speaker, &clock, files_});
+  InstallDevices({&display, &keyboard, printer_ != nullptr ? printer_ : &printer, &speaker, &clock, files_});
   SetDataFolder(folder_);
   TakeExitNotes();
   try {

@@ -105,6 +105,9 @@ class ProgramRun {
   ProgramRun& StartAt(const LocalTime& time);
   // Files are reached through `files` instead of the real file system.
   ProgramRun& UseFiles(FileSystem& files);
+  // Printouts go to `printer` (a real destination, say) instead of being recorded; Printed()
+  // and Printouts() then stay empty, and FailPrinter has no effect.
+  ProgramRun& UsePrinter(PrinterPort& printer);
 
   // Runs start-up and the menu until the program ends or the script runs out.
   ProgramRun& Run();
@@ -140,6 +143,7 @@ class ProgramRun {
   std::vector<PrinterFailure> printer_failures_;
   LocalTime start_{2026, 12, 22, 9, 30, 0, 0};
   FileSystem* files_ = nullptr;
+  PrinterPort* printer_ = nullptr;
   std::optional<int> exit_status_;
   std::vector<Shot> shots_;
   Shot final_;
