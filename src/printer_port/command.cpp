@@ -122,12 +122,16 @@ std::uint64_t UnreadBytes(int pipe_end) {
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// "100 bytes", "7 KB".
+std::string Amount(std::uint64_t bytes) {
+  if (bytes < 1024) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+  return std::to_string((bytes + 512) / 1024) + " KB";
+}
+
 // "4 KB of 7 KB"; in bytes where kilobytes would not tell the two apart.
 std::string ReadOfSent(std::uint64_t read, std::uint64_t sent) {
-  const auto kilobytes = [](std::uint64_t bytes) { return (bytes + 512) / 1024; };
-  if (sent < 1024 || kilobytes(read) == kilobytes(sent))
-    return std::to_string(read) + " of " + std::to_string(sent) + " bytes";
-  return std::to_string(kilobytes(read)) + " KB of " + std::to_string(kilobytes(sent)) + " KB";
+  if (Amount(read) == Amount(sent)) return std::to_string(read) + " of " + std::to_string(sent) + " bytes";
+  return Amount(read) + " of " + Amount(sent);
 }
 
 // One run of the command, from its start until it has ended and been reaped.
