@@ -65,6 +65,24 @@ TEST(CommandLine, OptionsAndWrongArguments) {
   EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
+// What the user typed or set comes back on standard error with its control characters made
+// visible, so that none acts on the terminal.
+TEST(CommandLine, StandardErrorShowsControlCharactersAsEscapes) {
+  const TempFolder folder;
+  const struct {
+    std::string arguments, environment, err;
+  } cases[] = {
+      {"\"$(printf 'x\\033[2J')\"", "", "keldora: unexpected argument 'x\\e[2J'; try 'keldora --help'\n"},
+      {"", "KELDORA_DATA=\"$(printf '/nowhere\\033]0;t\\007')\"",
+       "keldora: KELDORA_DATA=/nowhere\\e]0;t\\x07: no such folder\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = RunKeldora(folder.path(), c.arguments, c.environment);
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_EQ(outcome.err, c.err);
+  }
+}
+
 // Every name the pattern's groups capture in the text.
 std::set<std::string> Captured(const std::string& text, const std::regex& pattern) {
   std::set<std::string> names;
