@@ -117,7 +117,8 @@ class SpawnSetup {
 // Bytes written to a pipe and not yet read from it; 0 when that cannot be told.
 std::uint64_t UnreadBytes(int pipe_end) {
   int queued = 0;
-  return pipe_end >= 0 && ::ioctl(pipe_end, FIONREAD, &queued) == 0 && queued > 0 ? static_cast<std::uint64_t>(queued) : 0;
+  if (pipe_end < 0 || ::ioctl(pipe_end, FIONREAD, &queued) != 0 || queued < 0) return 0;
+  return static_cast<std::uint64_t>(queued);
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }

@@ -183,8 +183,9 @@ TEST(ErrorTrap, WhatTheUserMayNotReadIsRefusedAndNamed) {
       fs::permissions(path, readable);
     fs::permissions(folder / c.locked, fs::perms::others_all, fs::perm_options::remove);
     const bool whole_folder = std::string(c.locked).empty();
-    TmuxSession terminal(folder, "sh -c 'setpriv --reuid=nobody --regid=nogroup --clear-groups " +
-                                     std::string(KELDORA_BINARY) + " 2>" + err.string() + "; echo status=$?; sleep 10'");
+    const std::string as_nobody = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
+    TmuxSession terminal(folder,
+                         "sh -c '" + as_nobody + KELDORA_BINARY + " 2>" + err.string() + "; echo status=$?; sleep 10'");
     if (!whole_folder) {
       if (!c.keys.empty()) {
         ASSERT_TRUE(terminal.WaitFor("Release 1.00")) << terminal.Debug();

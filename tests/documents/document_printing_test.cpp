@@ -153,6 +153,11 @@ struct Destination {
   std::function<void(const fs::path&, const ProgramRun&)> check;  // may be empty
 };
 
+// Bounded, so that a printout that fed on itself would end too, and show it.
+std::string Appender(const fs::path& folder) {
+  return "head -c 400000 >> '" + (folder / "ECONOMIC.TXT").string() + "'";
+}
+
 std::string Refusal(const fs::path& printer) {
   return "no printout appended to " + printer.string() + " (1 failed: it is the document being printed)";
 }
@@ -165,8 +170,9 @@ std::string Refusal(const fs::path& printer) {
 TEST(DocumentPrinting, APrintoutNeverFeedsOnItsDocumentAndEnds) {
   const std::size_t bound = std::size_t{8} << 20;
   const Destination destinations[] = {
-      {"the document itself", NumberedLines(2), nullptr, [](const fs::path& f) { return (f / "ECONOMIC.TXT").string(); },
-       true, [](const fs::path& f) { return Refusal(f / "ECONOMIC.TXT"); }, nullptr},
+      {"the document itself", NumberedLines(2), nullptr,
+       [](const fs::path& f) { return (f / "ECONOMIC.TXT").string(); }, true,
+       [](const fs::path& f) { return Refusal(f / "ECONOMIC.TXT"); }, nullptr},
       {"a link to the document", NumberedLines(2),
        [](const fs::path& f) { fs::create_symlink("ECONOMIC.TXT", f / "printer"); },
        [](const fs::path& f) { return (f / "printer").string(); }, true,
@@ -175,10 +181,9 @@ TEST(DocumentPrinting, APrintoutNeverFeedsOnItsDocumentAndEnds) {
        [](const fs::path& f) { fs::create_hard_link(f / "ECONOMIC.TXT", f / "printer"); },
        [](const fs::path& f) { return (f / "printer").string(); }, true,
        [](const fs::path& f) { return Refusal(f / "printer"); }, nullptr},
-      // Bounded, so that a printout that fed on itself would end too, and show it.
       {"a command that appends to the document", LongLines(), nullptr,
-       [](const fs::path& f) { return "|head -c 400000 >> '" + (f / "ECONOMIC.TXT").string() + "'"; }, false,
-       [](const fs::path& f) { return "1 printout sent to \"head -c 400000 >> '" + (f / "ECONOMIC.TXT").string() + "'\""; },
+       [](const fs::path& f) { return "|" + Appender(f); }, false,
+       [](const fs::path& f) { return "1 printout sent to \"" + Appender(f) + "\""; },
        [](const fs::path& f, const ProgramRun&) {
          std::string original;
          for (const std::string& line : LongLines()) original += line + "\r\n";

@@ -315,8 +315,9 @@ TEST(PrinterPort, CommandThatReadsPartOfItsPrintoutHasNotPrintedIt) {
     const bool sent = std::string(c.outcome).empty();
     EXPECT_EQ(Print(*port, "x", steps), sent ? 0 : kFailPrinterFault);
     const std::string where = "sent to \"" + std::string(c.command) + "\"";
-    EXPECT_EQ(port->Summary(), std::vector<std::string>{sent ? "1 printout " + where
-                                                            : "no printout " + where + " (1 failed: " + c.outcome + ")"});
+    const std::string summary =
+        sent ? "1 printout " + where : "no printout " + where + " (1 failed: " + c.outcome + ")";
+    EXPECT_EQ(port->Summary(), std::vector<std::string>{summary});
   }
 }
 

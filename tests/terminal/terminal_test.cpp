@@ -145,9 +145,10 @@ TEST_F(RealTerminal, NoFlowControlWhileRunning) {
   ASSERT_TRUE(terminal.WaitFor("Stopped")) << terminal.Debug();
   terminal.SendLiteral("fg");
   terminal.SendKeys({"Enter"});
-  ASSERT_TRUE(WaitUntil([&] { return !terminal.WaitFor("Stopped", std::chrono::milliseconds(0)); }, std::chrono::seconds(5)))
+  using std::chrono::seconds;
+  ASSERT_TRUE(WaitUntil([&] { return !terminal.WaitFor("Stopped", std::chrono::milliseconds(0)); }, seconds(5)))
       << terminal.Debug();
-  EXPECT_TRUE(WaitUntil([&] { return FlowControl(terminal) == "-ixon"; }, std::chrono::seconds(2))) << "after the suspension";
+  EXPECT_TRUE(WaitUntil([&] { return FlowControl(terminal) == "-ixon"; }, seconds(2))) << "after the suspension";
   terminal.SendKeys({"q"});
   ASSERT_TRUE(terminal.WaitFor("shell> ")) << terminal.Debug();
   terminal.SendLiteral("stty -a");
