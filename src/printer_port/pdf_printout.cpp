@@ -54,6 +54,15 @@ int MoveToFreeName(const std::filesystem::path& from, const std::filesystem::pat
   return EEXIST;
 }
 
+// The folder's entry for the file reaches the disk: a printout the note at the end names is
+// there after a power cut too. 0, or the error of a sync that failed; a folder that cannot be
+// opened for it (one the user may write to but not read) or synced at all is no fault.
+int SyncFolder(const std::filesystem::path& folder) {
+  const UniqueDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!descriptor || ::fsync(descriptor.get()) == 0 || errno == EINVAL || errno == EROFS) return 0;
+  return errno;
+}
+
 class PdfPrinter : public PrinterPort {
  public:
   explicit PdfPrinter(std::filesystem::path folder)
@@ -147,13 +156,16 @@ int PdfPrinter::EndPrintout(bool complete) {
   if (error == 0 && ::fsync(descriptor_.get()) != 0) error = errno;
   std::filesystem::path name;
   if (error == 0) error = MoveToFreeName(part_, folder_, stem_, name);
+  if (error == 0) {
+    part_.clear();  // renamed: nothing to remove any more
+    error = SyncFolder(folder_);
+  }
   if (error != 0) {
     const PrinterFault fault = FaultFromError(error);
     tally_.Failed(fault.reason);
     Discard();
     return fault.number;
   }
-  part_.clear();
   Discard();
   written_.push_back(name);
   tally_.Delivered();
