@@ -55,12 +55,13 @@ void PrintNextLine() {
   step.LineEnd().Send();
 }
 
-// The pages the file will print, read through once beforehand so that a long printout can
-// say how many are to come; 0 when it cannot be read, which printing itself then reports.
+// The pages the file will print, read through once beforehand, as far as printing will read
+// it, so that a long printout can say how many are to come; 0 when it cannot be read, which
+// printing itself then reports.
 int PagesOf(std::string_view file_name) {
   const QuietFailures quiet;
   long long lines = 0;
-  OpenTextFile(file_name);
+  OpenTextFileAsItIs(file_name, kShownFileLength);
   while (!quiet.Failed() && !AtEndOfFile()) {
     ReadTextLine(0);
     ++lines;
