@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "base/exit_notes.h"
@@ -57,8 +58,11 @@ void PrintNextLine() {
 
 // The pages the file will print, read through once beforehand, as far as printing will read
 // it, so that a long printout can say how many are to come; 0 when it cannot be read, which
-// printing itself then reports.
+// printing itself then reports, and for a file so large that reading it twice would hold the
+// printout back (its progress then names the page alone).
 int PagesOf(std::string_view file_name) {
+  const std::optional<FileStamp> stamp = StampOfFile(file_name);
+  if (!stamp || static_cast<std::uint64_t>(stamp->size) > kShownFileLength) return 0;
   const QuietFailures quiet;
   long long lines = 0;
   OpenTextFileAsItIs(file_name, kShownFileLength);
