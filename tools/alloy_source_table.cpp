@@ -9,19 +9,10 @@
 
 #include "alloys/alloy_record_layout.h"
 #include "base/cp437.h"
+#include "base/table_text.h"
 
 namespace keldora {
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
 
 std::string ParseNumber(const AlloyField& field, std::string_view cell, float& value) {
   const char* const end = cell.data() + cell.size();
@@ -81,12 +72,7 @@ void PutLittleEndian(Record& record, std::size_t offset, std::size_t width, std:
 AlloySource ReadAlloySource(std::string_view table, std::size_t rows) {
   AlloySource source;
   bool header_seen = false;
-  const std::vector<std::string_view> lines = Split(table, '\n');
-  for (std::size_t number = 1; number <= lines.size(); ++number) {
-    std::string_view line = lines[number - 1];
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
-    if (line.empty() || line.starts_with('#')) continue;
+  for (const auto& [number, line] : TableLines(table)) {
     std::string problem;
     if (!header_seen) {
       header_seen = true;

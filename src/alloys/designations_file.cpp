@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/cp437.h"
+#include "base/table_text.h"
 #include "files/files.h"
 
 namespace keldora {
@@ -16,16 +17,6 @@ constexpr std::string_view kHeader = "Grade\tUnsNumber\tEnNumber\tEnName\tNitrog
 constexpr std::size_t kLargestFile = 256 * 1024;
 // Longer than any designation or name a data sheet gives.
 constexpr std::size_t kLongestText = 60;
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
 
 std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -86,12 +77,7 @@ std::optional<std::string> ReadWholeFile() {
 DesignationTable ParseDesignations(std::string_view text) {
   DesignationTable table;
   bool header_seen = false;
-  const std::vector<std::string_view> lines = Split(text, '\n');
-  for (std::size_t number = 1; number <= lines.size(); ++number) {
-    std::string_view line = lines[number - 1];
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
-    if (line.empty() || line.starts_with('#')) continue;
+  for (const auto& [number, line] : TableLines(text)) {
     std::string problem;
     if (!header_seen) {
       header_seen = true;

@@ -17,6 +17,7 @@
 #include "app/help_text.h"
 #include "app/letter_table.h"
 #include "app/startup.h"
+#include "base/exit_notes.h"
 #include "commands/command_run.h"
 #include "commands/document_commands.h"
 #include "commands/grade_commands.h"
@@ -51,14 +52,14 @@ struct Request {
 // Standard output may be a closed pipe or a full disk: that is a failure, not a success.
 int WriteOut(const std::string& text) {
   if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
-  std::fprintf(stderr, "keldora: cannot write to standard output: %s\n", std::strerror(errno));
+  WriteErrorLine(std::string("cannot write to standard output: ") + std::strerror(errno));
   return 1;
 }
 
 int RunOnData(TerminalRunner run_on_terminal) {
   const DataFolderChoice choice = ChooseDataFolder(DataFolderPlacesOfThisRun());
   if (choice.folder.empty()) {
-    std::fprintf(stderr, "keldora: %s\n", choice.problem.c_str());
+    WriteErrorLine(choice.problem);
     return 1;
   }
   SetDataFolder(choice.folder);
@@ -151,12 +152,12 @@ int RunGradeCommand(const std::string& name, const Request& request, Format form
 int RunSubcommand(const CLI::App& command, const Request& request) {
   const std::string name = command.get_name();
   if (name == "show" && !request.list && request.document.empty()) {
-    std::fprintf(stderr, "keldora: show: DOCUMENT is required (or --list); try 'keldora show --help'\n");
+    WriteErrorLine("show: DOCUMENT is required (or --list); try 'keldora show --help'");
     return kWrongCommandLine;
   }
   const DataFolderChoice choice = ChooseDataFolder(DataFolderPlacesOfThisRun());
   if (choice.folder.empty()) {
-    std::fprintf(stderr, "keldora: %s\n", choice.problem.c_str());
+    WriteErrorLine(choice.problem);
     return kCommandFailed;
   }
   SetDataFolder(choice.folder);
@@ -186,7 +187,7 @@ int Refuse(const CLI::App& app, const CLI::ParseError& error) {
     problem = (extras.front().starts_with('-') ? "unknown option '" : "unexpected argument '") + extras.front() + "'";
   else if (command)
     problem = command->get_name() + ": " + problem;
-  std::fprintf(stderr, "keldora: %s; try '%s'\n", problem.c_str(), hint.c_str());
+  WriteErrorLine(problem + "; try '" + hint + "'");
   return kWrongCommandLine;
 }
 

@@ -1,7 +1,11 @@
 #include "app/data_folder.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 #include "app/program_files.h"
@@ -29,19 +33,28 @@ bool HoldsProgramFiles(const fs::path& folder) {
                      [&folder](std::string_view name) { return !FindFile(folder, name).empty(); });
 }
 
+// "" for a folder whose files can be listed and opened, otherwise why they cannot.
+std::string WhyUnreadable(const fs::path& folder) {
+  if (::access(folder.c_str(), R_OK | X_OK) == 0) return {};
+  if (errno == EACCES || errno == EPERM) return "permission denied";
+  std::string reason = std::generic_category().message(errno);
+  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = static_cast<char>(reason[0] + 32);
+  return reason;
+}
+
 DataFolderChoice FromVariable(const std::string& value) {
   const fs::path folder = Absolute(value);
   std::error_code error;
-  if (fs::is_directory(folder, error)) return {folder, {}};
   const std::string named = "KELDORA_DATA=" + ShellWord(value) + ": ";
+  if (fs::is_directory(folder, error)) {
+    const std::string unreadable = WhyUnreadable(folder);
+    return unreadable.empty() ? DataFolderChoice{folder, {}} : DataFolderChoice{{}, named + unreadable};
+  }
   if (error && error != std::errc::no_such_file_or_directory) return {{}, named + error.message()};
   return {{}, named + (fs::exists(folder, error) ? "not a folder" : "no such folder")};
 }
 
-}  // namespace
-
-DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places) {
-  if (places.variable && !places.variable->empty()) return FromVariable(*places.variable);
+DataFolderChoice FirstDataFolder(const DataFolderPlaces& places) {
   const fs::path current = Absolute(places.current);
   if (HoldsProgramFiles(current)) return {current, {}};
   const fs::path installed = Absolute(places.installed);
@@ -54,8 +67,22 @@ DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places) {
     if (configured != installed) tried += " nor " + ShellWord(configured.string());
   }
   return {{},
-          "no data found: " + ShellWord(current.string()) + " holds neither YOVADATA nor any of the documents, there is no folder " +
+          "no data found: " + ShellWord(current.string()) +
+              " holds neither YOVADATA nor any of the documents, there is no folder " +
               tried + ", and KELDORA_DATA is not set (see keldora --help)"};
+}
+
+}  // namespace
+
+// A folder that is there but cannot be read is refused now, before the screen, and not by the
+// first file that then fails to open.
+DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places) {
+  if (places.variable && !places.variable->empty()) return FromVariable(*places.variable);
+  DataFolderChoice choice = FirstDataFolder(places);
+  if (choice.folder.empty()) return choice;
+  if (const std::string unreadable = WhyUnreadable(choice.folder); !unreadable.empty())
+    return {{}, "data folder " + ShellWord(choice.folder.string()) + ": " + unreadable};
+  return choice;
 }
 
 DataFolderPlaces DataFolderPlacesOfThisRun() {

@@ -102,14 +102,16 @@ Environment
 Data folder
   The documents and the alloy file YOVADATA are read from one folder, the
   first of:
-    1. KELDORA_DATA, when it is set and not empty; it must name a folder;
+    1. KELDORA_DATA, when it is set and not empty; it must name a folder the
+       user may read;
     2. the current folder, when it holds YOVADATA or any of the documents;
     3. the installed data folder: share/keldora beside the folder of the
        program, here )";
 
 constexpr const char* kAfterFolder = R"(.
   An empty YOVADATA is created in the chosen folder when it is missing. When no
-  folder qualifies, keldora says so on standard error and ends with status 1.
+  folder qualifies, or the chosen one may not be read, keldora says so on
+  standard error and ends with status 1.
 
 Printing
   A printout that takes longer than half a second says on the bottom row

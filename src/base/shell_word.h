@@ -8,8 +8,9 @@
 namespace keldora {
 
 // The text as it is when no shell gives any of its characters a meaning (letters, digits,
-// "_@%+=./-" and every byte of a UTF-8 character); otherwise in single quotes, a quote in it as
-// '\'' and a control character as $'\n' or $'\ooo', as bash and the GNU tools write them.
+// "_@%+=./-" and UTF-8 characters other than controls); otherwise in single quotes, a quote in
+// it as '\'' and a control character, or a byte of a broken UTF-8 sequence, as $'\n' or
+// $'\ooo', as bash and the GNU tools write them. The word holds nothing a terminal acts on.
 std::string ShellWord(std::string_view text);
 
 }  // namespace keldora

@@ -31,9 +31,7 @@ int FinishOutput(int status) {
 
 void Out(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-void Complain(std::string_view line) {
-  std::fprintf(stderr, "keldora: %.*s\n", static_cast<int>(line.size()), line.data());
-}
+void Complain(std::string_view line) { WriteErrorLine(line); }
 
 void FailCommand(std::string_view line) {
   AddExitNote(std::string(line));

@@ -103,6 +103,8 @@ Printout::~Printout() noexcept(false) {
   if (failure != 0 && complete) RaiseFailure(failure);
 }
 
+void Printout::Copies(const FileIdentity& source) const { CurrentDevices().printer->PrintoutCopies(source); }
+
 int PrinterColumn() { return g_column; }
 
 void ResetPrinterChannel() { g_column = 0; }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "devices/devices.h"
+
 namespace keldora {
 
 // One printer step built from parts, by the channel's rules, starting at the channel's
@@ -48,6 +50,8 @@ class Printout {
   ~Printout() noexcept(false);
   Printout(const Printout&) = delete;
   Printout& operator=(const Printout&) = delete;
+  // The printout copies this file: the printer refuses to be the file itself.
+  void Copies(const FileIdentity& source) const;
 
  private:
   bool outermost_;

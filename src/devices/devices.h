@@ -74,12 +74,22 @@ class Keyboard {
   virtual KeyEvent WaitForKey(int /*max_wait_ms*/) { return {}; }
 };
 
+// Which file it is, however it is reached (a link, another name): its device and inode.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
 class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
   // A printout begins: the bytes sent until EndPrintout are its pages. The subject (a
   // document's title, an alloy's designation, a table's title) is code page 437 text.
   virtual void BeginPrintout(std::string_view /*subject*/) {}
+  // The open printout copies this file (a document being printed). A destination that is the
+  // file itself refuses the printout, which would otherwise feed on itself.
+  virtual void PrintoutCopies(const FileIdentity& /*source*/) {}
   // Sends code page 437 bytes to the printer. Returns 0, or the failure number
   // (24, 25, 27, 57 or 68) when the bytes did not reach it.
   virtual int Send(std::string_view /*bytes*/) { return 0; }
@@ -128,6 +138,9 @@ class FileSystem {
   // already has the name.
   virtual int Create(const std::filesystem::path& path);
   virtual int Stat(int handle, FileKind& kind);
+  // The file's identity and its size as the system reports it, which is 0 for many files that
+  // have no size of their own (those under /proc, say), however much they hold.
+  virtual int Describe(int handle, FileIdentity& identity, std::uint64_t& size);
   // Up to `size` bytes from `offset`; 0 at the end of the file.
   virtual std::int64_t Read(int handle, char* into, std::size_t size, std::uint64_t offset);
   virtual void Close(int handle);

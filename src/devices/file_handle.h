@@ -31,6 +31,7 @@ class FileHandle {
 
   explicit operator bool() const { return handle_ >= 0; }
   int Stat(FileKind& kind) const { return system_->Stat(handle_, kind); }
+  int Describe(FileIdentity& identity, std::uint64_t& size) const { return system_->Describe(handle_, identity, size); }
   std::int64_t Read(char* into, std::size_t size, std::uint64_t offset) const {
     return system_->Read(handle_, into, size, offset);
   }

@@ -42,6 +42,14 @@ int FileSystem::Stat(int handle, FileKind& kind) {
   return 0;
 }
 
+int FileSystem::Describe(int handle, FileIdentity& identity, std::uint64_t& size) {
+  struct stat status {};
+  if (::fstat(handle, &status) != 0) return -errno;
+  identity = {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+  size = static_cast<std::uint64_t>(status.st_size);
+  return 0;
+}
+
 std::int64_t FileSystem::Read(int handle, char* into, std::size_t size, std::uint64_t offset) {
   const ssize_t got = ::pread(handle, into, size, static_cast<off_t>(offset));
   return got >= 0 ? got : -errno;

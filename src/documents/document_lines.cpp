@@ -2,6 +2,7 @@
 
 #include "documents/shown_line.h"
 #include "files/files.h"
+#include "kit/shown_text.h"
 
 namespace keldora {
 namespace {
@@ -12,12 +13,14 @@ constexpr std::size_t kPartLength = 64 * 1024;
 }  // namespace
 
 // A document longer than the table is cut after its first 198 lines and the rest of the
-// file is never read.
+// file is never read. The file is read as it was when it was opened, so one that grows
+// meanwhile still ends, and one that reports no size (and may have no end) as far as a screen
+// reads one.
 DocumentLines::DocumentLines(std::string_view file_name) {
   slots_.reserve(kLineSlots);
-  OpenTextFile(file_name);
+  OpenTextFileAsItIs(file_name, kShownFileLength);
   while (!AtEndOfFile() && static_cast<int>(slots_.size()) < kMaxDocumentLines) slots_.push_back(ReadSlot());
-  if (!AtEndOfFile()) whole_ = false;
+  if (!AtEndOfFile() || FactsOfOpenFile().cut) whole_ = false;
   CloseFile();
   slots_.push_back(std::string(79, '\xC4'));
   slots_.push_back(" End of document");

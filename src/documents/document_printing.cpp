@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "base/exit_notes.h"
 #include "console/printer.h"
 #include "files/files.h"
 #include "kit/quiet_failures.h"
 #include "kit/screen_kit.h"
+#include "kit/shown_text.h"
 #include "picture/picture.h"
 
 namespace keldora {
@@ -53,12 +56,16 @@ void PrintNextLine() {
   step.LineEnd().Send();
 }
 
-// The pages the file will print, read through once beforehand so that a long printout can
-// say how many are to come; 0 when it cannot be read, which printing itself then reports.
+// The pages the file will print, read through once beforehand, as far as printing will read
+// it, so that a long printout can say how many are to come; 0 when it cannot be read, which
+// printing itself then reports, and for a file so large that reading it twice would hold the
+// printout back (its progress then names the page alone).
 int PagesOf(std::string_view file_name) {
+  const std::optional<FileStamp> stamp = StampOfFile(file_name);
+  if (!stamp || static_cast<std::uint64_t>(stamp->size) > kShownFileLength) return 0;
   const QuietFailures quiet;
   long long lines = 0;
-  OpenTextFile(file_name);
+  OpenTextFileAsItIs(file_name, kShownFileLength);
   while (!quiet.Failed() && !AtEndOfFile()) {
     ReadTextLine(0);
     ++lines;
@@ -69,18 +76,31 @@ int PagesOf(std::string_view file_name) {
   return static_cast<int>(std::min<long long>(pages, std::numeric_limits<int>::max()));
 }
 
+// A file without a size may have no end either; such a printout stops where a screen stops
+// reading, and the user learns that it is not the whole file.
+void NoteCutPrintout(const OpenFileFacts& file) {
+  if (!file.cut) return;
+  AddExitNote(file.path.string() + " reports no size: its printout was cut after " +
+              std::to_string(kShownFileLength >> 20) + " MiB");
+}
+
 }  // namespace
 
+// What is printed is what the file held when printing began, so a printout that lands in the
+// document (a command that appends to it, say) never feeds on itself; a destination that is
+// the document itself refuses it.
 void PrintDocument(std::string_view file_name) {
   const std::string title = ScreenTitle;
   const Printout printout(title, PagesOf(file_name));
   long page = 0;
-  OpenTextFile(file_name);
+  OpenTextFileAsItIs(file_name, kShownFileLength);
+  if (const OpenFileFacts file = FactsOfOpenFile(); !file.path.empty()) printout.Copies(file.identity);
   for (long long count = 0; !AtEndOfFile(); ++count) {
     if (count % kLinesPerPage == 0) PrintPageHeader(title, ++page);
     PrintNextLine();
   }
   PrinterFormFeed();
+  NoteCutPrintout(FactsOfOpenFile());
   CloseFile();
 }
 

@@ -33,12 +33,15 @@ struct TextBuffer {
   std::uint64_t limit = kWholeFile;
   bool ended = false;     // the end, a code 26 or a failed read has been reached
   bool mid_line = false;  // the last part did not end its line
+  bool unsized = false;   // the file reported no size; the limit stands in for it
+  bool cut = false;       // unsized, and more lay beyond the limit
 };
 
 struct OpenFile {
   OpenKind kind = OpenKind::kNone;
   FileHandle handle;
   std::filesystem::path path;
+  FileIdentity identity;  // known after OpenTextFileAsItIs
   TextBuffer text;
 };
 
@@ -49,10 +52,11 @@ FileFailure g_last_failure;
 int FailureForError(int error) {
   switch (error) {
     case ENOENT:
-    case ESTALE: return kFailFileNotFound;  // gone, or gone from under an open handle
+    case ESTALE:  // gone, or gone from under an open handle
+    // A file the user may not read (or, missing, may not create) is as good as lost.
     case EACCES:
     case EPERM:
-    case EROFS: return kFailAccessDenied;
+    case EROFS: return kFailFileNotFound;
     default: return kFailDeviceIo;
   }
 }
@@ -63,15 +67,19 @@ std::string ReasonForError(int error) {
   return reason;
 }
 
-void FailOn(const std::filesystem::path& path, int failure, std::string reason) {
-  g_last_failure = FileFailure{failure, path, std::move(reason)};
+void FailOn(const std::filesystem::path& path, int failure, std::string reason, bool reason_named = false) {
+  g_last_failure = FileFailure{failure, path, std::move(reason), reason_named};
   RaiseFailure(failure);
 }
 
 void FailOnError(const std::filesystem::path& path, int error) {
   std::error_code ignored;
   if (error == ENOENT && std::filesystem::is_symlink(path, ignored)) {
-    FailOn(path, kFailFileNotFound, "is a link to nothing");
+    FailOn(path, kFailFileNotFound, "is a link to nothing", true);
+    return;
+  }
+  if (error == EACCES || error == EPERM || error == EROFS) {
+    FailOn(path, FailureForError(error), error == EROFS ? ReasonForError(error) : "permission denied", true);
     return;
   }
   FailOn(path, FailureForError(error), ReasonForError(error));
@@ -100,7 +108,7 @@ FileHandle KeepRegular(const std::filesystem::path& path, int opened) {
     return {};
   }
   if (kind != FileKind::kRegular) {
-    FailOn(path, kFailFileNotFound, KindText(kind));
+    FailOn(path, kFailFileNotFound, KindText(kind), true);
     return {};
   }
   return handle;
@@ -120,11 +128,20 @@ std::int64_t ReadOnce(char* into, std::size_t size, std::uint64_t offset) {
   }
 }
 
+// An unsized file read up to its limit may hold more: one more read tells. (Eight bytes, the
+// unit some files of /proc are read in.)
+void NoteWhetherCut() {
+  TextBuffer& text = g_file.text;
+  char probe[8];
+  text.cut = text.unsized && g_file.handle.Read(probe, sizeof probe, text.offset) > 0;
+}
+
 // Makes the next text byte available; false at the end of what can be read.
 bool Fill() {
   TextBuffer& text = g_file.text;
   if (text.next < text.filled) return true;
   if (text.ended || text.offset >= text.limit) {
+    if (!text.ended) NoteWhetherCut();
     text.ended = true;
     return false;
   }
@@ -240,6 +257,25 @@ void OpenTextFile(std::string_view name, std::uint64_t read_limit) {
   g_file.text.limit = read_limit;
 }
 
+void OpenTextFileAsItIs(std::string_view name, std::uint64_t unsized_limit) {
+  OpenTextFile(name);
+  if (g_file.kind != OpenKind::kText) return;
+  std::uint64_t size = 0;
+  if (const int error = g_file.handle.Describe(g_file.identity, size); error < 0) {
+    const std::filesystem::path path = g_file.path;
+    CloseFile();
+    FailOnError(path, -error);
+    return;
+  }
+  g_file.text.unsized = size == 0;
+  g_file.text.limit = size == 0 ? unsized_limit : size;
+}
+
+OpenFileFacts FactsOfOpenFile() {
+  if (g_file.kind == OpenKind::kNone) return {};
+  return {g_file.path, g_file.identity, g_file.text.cut};
+}
+
 bool AtEndOfFile() { return g_file.kind != OpenKind::kText || PeekByte() == EOF; }
 
 LinePart ReadLinePart(std::size_t most) {
@@ -306,7 +342,7 @@ Record ReadRecord(int number) {
 
 void CloseFile() { g_file = OpenFile{}; }
 
-void FailOnContent(std::string reason) { FailOn(g_file.path, kFailTypeMismatch, std::move(reason)); }
+void FailOnContent(std::string reason) { FailOn(g_file.path, kFailTypeMismatch, std::move(reason), true); }
 
 const FileFailure& LastFileFailure() { return g_last_failure; }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "devices/devices.h"
+
 namespace keldora {
 
 inline constexpr std::size_t kRecordLength = 512;
@@ -40,9 +42,23 @@ std::optional<FileStamp> StampOfFile(std::string_view name);
 
 inline constexpr std::uint64_t kWholeFile = std::numeric_limits<std::uint64_t>::max();
 
-// Failure 53 when the file is missing or not a regular file. The file reads as if it ended
-// after `read_limit` bytes, so a reader that needs only its beginning never waits for the rest.
+// Failure 53 when the file is missing, not a regular file, or may not be read. The file reads
+// as if it ended after `read_limit` bytes, so a reader that needs only its beginning never
+// waits for the rest.
 void OpenTextFile(std::string_view name, std::uint64_t read_limit = kWholeFile);
+// As OpenTextFile, reading the bytes the file holds at the open: it reads as if it ended after
+// its size then, so what is written to it meanwhile (a printout appended to it, say) is never
+// read. A file that reports no size (as many under /proc do) reads up to `unsized_limit` bytes.
+void OpenTextFileAsItIs(std::string_view name, std::uint64_t unsized_limit);
+
+// What is known of the open file; an empty path when none is open.
+struct OpenFileFacts {
+  std::filesystem::path path;
+  FileIdentity identity;
+  // It reported no size, was read up to its limit and held more: its reader did not get all.
+  bool cut = false;
+};
+OpenFileFacts FactsOfOpenFile();
 
 // A CR ends a line (an LF right after it goes with it), code 26 ends the file, and a last line
 // without an end is a line. Lines of any length are read in parts, in bounded memory.
@@ -60,7 +76,8 @@ std::string ReadTextLine(std::size_t keep);
 bool AtEndOfFile();
 
 // Opens an existing regular file for reading, or creates it empty when nothing has its name
-// (never through a link). Records are kRecordLength bytes.
+// (never through a link); failure 53 as for OpenTextFile, and when it cannot be created.
+// Records are kRecordLength bytes.
 void OpenRecordFile(std::string_view name);
 // Record n from 1; the part beyond the end of the file reads as zero bytes. Failure 52
 // when no record file is open.
@@ -77,7 +94,10 @@ void FailOnContent(std::string reason);
 struct FileFailure {
   int failure = 0;              // the number raised
   std::filesystem::path path;   // the file, as looked up in the data folder
-  std::string reason;           // "is a FIFO", "is a folder", "no such file or directory", ...
+  std::string reason;           // "is a FIFO", "no such file or directory", "permission denied", ...
+  // The reason says more than the failure's number: the file is there but of the wrong kind,
+  // or may not be read (or, missing, created).
+  bool reason_named = false;
 };
 const FileFailure& LastFileFailure();
 

@@ -42,10 +42,10 @@ std::string FailureNote(int number) {
   // A file operation's failure names its file; no other raises a number the files layer keeps.
   const FileFailure& file = LastFileFailure();
   if (file.failure == number && !file.path.empty()) {
-    // A file that is there but of the wrong kind says what it is; the rest say what failed.
-    const bool wrong_kind = file.reason.starts_with("is ");
-    return ShellWord(file.path.filename().string()) + ": " + (wrong_kind ? file.reason : found->text) + " in " +
-           ShellWord(DataFolder().string());
+    // A file that is there but of the wrong kind says what it is, and one that may not be read
+    // why not; the rest say what failed.
+    return ShellWord(file.path.filename().string()) + ": " + (file.reason_named ? file.reason : found->text) +
+           " in " + ShellWord(DataFolder().string());
   }
   return std::string(found->text) + " (" + code + ")";
 }

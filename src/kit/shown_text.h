@@ -2,8 +2,9 @@
 // 25 rows, so of a line it keeps its first kShownLineLength characters (they wrap over 400
 // rows), and of a file its first kShownFileLength bytes: what lies beyond is not shown, as if
 // the file ended there. A page therefore shows at once however large it is, in bounded memory.
-// The document viewer keeps what its page can show instead (documents/shown_line.h); printing
-// reads files whole.
+// The document viewer keeps what its page can show instead (documents/shown_line.h). Printing
+// reads files whole, as they were when printing began; a file that reports no size as far as a
+// screen reads it.
 #pragma once
 
 #include <cstddef>

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,7 +13,9 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <list>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -30,6 +34,9 @@ namespace keldora {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+// How long a command that is stopped has to end on SIGTERM before it is killed.
+constexpr std::chrono::milliseconds kStopGrace{200};
 
 // A descriptor that becomes readable when the process ends (the C library's own wrapper lacks
 // C++ linkage in some versions); none where the system has no such descriptors.
@@ -108,7 +115,34 @@ class SpawnSetup {
   posix_spawnattr_t attributes_;
 };
 
+// Bytes written to a pipe and not yet read from it; 0 when that cannot be told.
+std::uint64_t UnreadBytes(int pipe_end) {
+  int queued = 0;
+  if (pipe_end < 0 || ::ioctl(pipe_end, FIONREAD, &queued) != 0 || queued < 0) return 0;
+  return static_cast<std::uint64_t>(queued);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// "100 bytes", "7 KB".
+std::string Amount(std::uint64_t bytes) {
+  if (bytes < 1024) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+  return std::to_string((bytes + 512) / 1024) + " KB";
+}
+
+// "4 KB of 7 KB"; in bytes where kilobytes would not tell the two apart.
+std::string ReadOfSent(std::uint64_t read, std::uint64_t sent) {
+  if (Amount(read) == Amount(sent)) return std::to_string(read) + " of " + std::to_string(sent) + " bytes";
+  return Amount(read) + " of " + Amount(sent);
+}
+
 // One run of the command, from its start until it has ended and been reaped.
+//
+// A command that ends having read only part of its printout may leave the rest in the pipe,
+// where no write of ours ever fails on it. So a reading end of the pipe is held as well, and
+// what is still in it when the command ends was not read. It is held only while the printout
+// fits in the pipe (beyond that a command that has gone must fail our writes at once) and
+// taken again, from the command's own standard input, once all is written.
 class CommandRun {
  public:
   static std::unique_ptr<CommandRun> Start(const std::string& command, const std::string& title,
@@ -117,19 +151,33 @@ class CommandRun {
   CommandRun& operator=(const CommandRun&) = delete;
 
   PrinterFault Write(std::string_view bytes, std::chrono::milliseconds stall_limit) {
+    if (sent_ + bytes.size() > capacity_) reader_.reset();
     PrinterFault fault = WriteToPrinter(input_.get(), bytes, stall_limit, &errors_);
     if (fault) input_broken_ = true;
+    sent_ += bytes.size();
     return fault;
+  }
+  // The whole printout is written: the command reads to its end.
+  void EndInput() {
+    if (!reader_ && input_) TakeReaderFromCommand();
+    CloseInput();
   }
   void CloseInput() { input_.reset(); }
   // Waits at most `limit` for the command to end; true when it has. A stop signal ends the
   // program when `end_program_on_signal`, otherwise only the wait.
   bool WaitForEnd(std::chrono::milliseconds limit, bool end_program_on_signal);
   bool Ended() { return Reap(); }
-  // The printout was cut short: stop the command and whatever it started, without waiting.
+  // The printout was cut short: stop the command and whatever it started. Its process group
+  // gets SIGTERM, and SIGKILL after a short grace, so none of it is left running; the group's
+  // leader is reaped only after that, so that its number cannot have gone to another process.
   void Stop() {
     CloseInput();
-    if (!Reap()) ::kill(-pid_, SIGTERM);
+    if (Reap()) return;
+    ::kill(-pid_, SIGTERM);
+    AwaitExit(kStopGrace);
+    ::kill(-pid_, SIGKILL);
+    AwaitExit(kStopGrace);
+    Reap();
   }
   // Once ended: "" when it took all of its printout and succeeded, otherwise why not.
   std::string Outcome() const;
@@ -138,11 +186,21 @@ class CommandRun {
   CommandRun(pid_t pid, UniqueDescriptor input, UniqueDescriptor errors)
       : pid_(pid), pidfd_(OpenPidDescriptor(pid)), input_(std::move(input)), errors_(std::move(errors)) {}
   bool Reap();
+  // Sleeps until the command has ended (without reaping it) or `limit` has passed.
+  void AwaitExit(std::chrono::milliseconds limit) {
+    pollfd watched{pidfd_.get(), POLLIN, 0};
+    ::poll(&watched, pidfd_ ? 1 : 0, static_cast<int>(limit.count()));
+  }
+  void TakeReaderFromCommand();
 
   pid_t pid_;
   UniqueDescriptor pidfd_;  // readable once the command has ended; empty where the system has none
   UniqueDescriptor input_;  // the write end of the command's standard input
   FirstLine errors_;
+  UniqueDescriptor reader_;  // a reading end of the command's standard input, or none
+  std::uint64_t capacity_ = 0;  // of the pipe
+  std::uint64_t sent_ = 0;
+  std::uint64_t unread_ = 0;  // left in the pipe when the command ended
   bool input_broken_ = false;
   bool ended_ = false;
   int status_ = 0;
@@ -159,14 +217,28 @@ std::unique_ptr<CommandRun> CommandRun::Start(const std::string& command, const 
   }
   pid_t pid = -1;
   error = SpawnSetup(input.read.get(), errors.write.get()).Spawn(pid, command, CommandEnvironment(title));
-  input.read.reset();
   errors.write.reset();
   if (error == 0 && !(SetNonBlocking(input.write.get()) && SetNonBlocking(errors.read.get()))) error = errno;
   if (error != 0) {
     fault = {kFailPrinterFault, "cannot run it: " + FaultFromError(error).reason};
     return nullptr;
   }
-  return std::unique_ptr<CommandRun>(new CommandRun(pid, std::move(input.write), std::move(errors.read)));
+  const int capacity = ::fcntl(input.write.get(), F_GETPIPE_SZ);
+  auto run = std::unique_ptr<CommandRun>(new CommandRun(pid, std::move(input.write), std::move(errors.read)));
+  run->reader_ = std::move(input.read);
+  run->capacity_ = capacity > 0 ? static_cast<std::uint64_t>(capacity) : 0;
+  return run;
+}
+
+// The command's standard input, opened anew, when it still is the pipe of its printout (looked
+// at before it is opened: nothing else is ever opened).
+void CommandRun::TakeReaderFromCommand() {
+  const std::string own_input = "/proc/" + std::to_string(pid_) + "/fd/0";
+  struct stat pipe {}, input {};
+  if (::fstat(input_.get(), &pipe) != 0 || ::stat(own_input.c_str(), &input) != 0 || !SameFile(pipe, input)) return;
+  UniqueDescriptor reader(::open(own_input.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat opened {};
+  if (reader && ::fstat(reader.get(), &opened) == 0 && SameFile(pipe, opened)) reader_ = std::move(reader);
 }
 
 bool CommandRun::Reap() {
@@ -177,6 +249,8 @@ bool CommandRun::Reap() {
     ended_ = true;
     status_ = reaped == pid_ ? status : 0;
     errors_.Drain();  // what it wrote before it ended
+    unread_ = UnreadBytes(reader_.get());
+    reader_.reset();
   }
   return ended_;
 }
@@ -195,7 +269,9 @@ bool CommandRun::WaitForEnd(std::chrono::milliseconds limit, bool end_program_on
 
 std::string CommandRun::Outcome() const {
   const bool succeeded = WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
-  if (succeeded) return input_broken_ ? "it stopped reading the printout" : "";
+  if (succeeded && input_broken_) return "it stopped reading the printout";
+  if (succeeded && unread_ > 0) return "the command read " + ReadOfSent(sent_ - std::min(unread_, sent_), sent_);
+  if (succeeded) return "";
   if (!errors_.text().empty()) return errors_.text();
   if (WIFEXITED(status_)) return "exit status " + std::to_string(WEXITSTATUS(status_));
   return "ended by signal " + std::to_string(WTERMSIG(status_));
@@ -288,7 +364,7 @@ int CommandPrinter::Finish(bool complete, bool end_program_on_signal) {
     tally_.Settle({}, false);
     return 0;
   }
-  run->CloseInput();
+  run->EndInput();
   // Kept among the finishing runs while it is waited for, so a stop signal leaves it counted.
   finishing_.push_back(std::move(run));
   CommandRun& waited = *finishing_.back();

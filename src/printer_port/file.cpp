@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "base/cp437.h"
+#include "base/failure.h"
 #include "base/shell_word.h"
 #include "base/unique_descriptor.h"
 #include "printer_port/io.h"
@@ -22,7 +25,10 @@ class FilePrinter : public PrinterPort {
   void BeginPrintout(std::string_view /*subject*/) override {
     if (printout_.open()) EndPrintout(true);
     printout_.Begin();
+    sources_.clear();
   }
+
+  void PrintoutCopies(const FileIdentity& source) override { sources_.push_back(source); }
 
   int Send(std::string_view bytes) override {
     if (!printout_.open()) BeginPrintout({});
@@ -59,13 +65,20 @@ class FilePrinter : public PrinterPort {
       return {FaultFromError(ELOOP).number, "a symbolic link stands in its place"};
     if (!descriptor_) return FaultFromError(errno);
     struct stat status {};
-    regular_ = ::fstat(descriptor_.get(), &status) == 0 && S_ISREG(status.st_mode);
+    const bool known = ::fstat(descriptor_.get(), &status) == 0;
+    regular_ = known && S_ISREG(status.st_mode);
+    const FileIdentity identity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+    if (known && std::find(sources_.begin(), sources_.end(), identity) != sources_.end()) {
+      descriptor_.reset();
+      return {kFailPrinterFault, "it is the document being printed"};
+    }
     return {};
   }
   std::filesystem::path path_;
   FilePrinterOptions options_;
   UniqueDescriptor descriptor_;  // open while a printout is sent
   bool regular_ = true;
+  std::vector<FileIdentity> sources_;  // the files the open printout copies
   OpenPrintout printout_;
   PrintoutTally tally_;
 };

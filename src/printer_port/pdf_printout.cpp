@@ -56,6 +56,15 @@ int MoveToFreeName(const std::filesystem::path& from, const std::filesystem::pat
   return EEXIST;
 }
 
+// The folder's entry for the file reaches the disk: a printout the note at the end names is
+// there after a power cut too. 0, or the error of a sync that failed; a folder that cannot be
+// opened for it (one the user may write to but not read) or synced at all is no fault.
+int SyncFolder(const std::filesystem::path& folder) {
+  const UniqueDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!descriptor || ::fsync(descriptor.get()) == 0 || errno == EINVAL || errno == EROFS) return 0;
+  return errno;
+}
+
 class PdfPrinter : public PrinterPort {
  public:
   PdfPrinter(std::filesystem::path folder, std::chrono::milliseconds stall_limit)
@@ -154,6 +163,10 @@ int PdfPrinter::EndPrintout(bool complete) {
   if (!fault) {
     int error = ::fsync(descriptor_.get()) != 0 ? errno : 0;
     if (error == 0) error = MoveToFreeName(part_, folder_, stem_, name);
+    if (error == 0) {
+      part_.clear();  // renamed: nothing to remove any more
+      error = SyncFolder(folder_);
+    }
     if (error != 0) fault = FaultFromError(error);
   }
   if (fault) {
@@ -161,7 +174,6 @@ int PdfPrinter::EndPrintout(bool complete) {
     Discard();
     return fault.number;
   }
-  part_.clear();
   Discard();
   written_.push_back(name);
   tally_.Delivered();

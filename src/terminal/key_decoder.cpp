@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <utility>
 
 #include "base/ascii_case.h"
 #include "base/cp437.h"
@@ -225,6 +226,24 @@ void KeyDecoder::AfterEscape(char32_t character, std::vector<std::string>& keys)
   Enter(State::kGround);
   if (const int scan_code = AltScanCode(character); scan_code >= 0)
     keys.push_back(ExtendedKey(static_cast<unsigned char>(scan_code)));
+}
+
+void KeyDecoder::Byte(unsigned char byte, std::vector<std::string>& keys) {
+  const char as_read = static_cast<char>(byte);
+  wchar_t character = 0;
+  const std::size_t used = std::mbrtowc(&character, &as_read, 1, &multibyte_);
+  if (used == static_cast<std::size_t>(-2)) {
+    in_character_ = true;
+    return;
+  }
+  if (used == static_cast<std::size_t>(-1)) {
+    multibyte_ = {};
+    // Only the character it broke into is lost; the byte itself may begin the next.
+    if (std::exchange(in_character_, false)) Byte(byte, keys);
+    return;
+  }
+  in_character_ = false;
+  Character(static_cast<char32_t>(character), keys);
 }
 
 void KeyDecoder::Character(char32_t character, std::vector<std::string>& keys) {

@@ -5,6 +5,7 @@
 // long, so that none of its characters ever acts as a key.
 #pragma once
 
+#include <cwchar>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ class KeyDecoder {
     kString,    // an OSC, DCS, APC, PM or SOS string
   };
 
+  // A byte as the terminal sent it, read by the locale's character set: each character it
+  // completes goes on as by Character. A byte that is no part of any character costs only
+  // itself (and a character it cuts short): the bytes after it decode as ever.
+  void Byte(unsigned char byte, std::vector<std::string>& keys);
   // A character as the library read it (Unicode; a byte in a locale that is not UTF-8). The
   // keys it completes are appended to `keys`.
   void Character(char32_t character, std::vector<std::string>& keys);
@@ -41,6 +46,8 @@ class KeyDecoder {
 
   State state_ = State::kGround;
   char32_t introducer_ = 0;  // the letter after ESC while nothing has followed it
+  std::mbstate_t multibyte_{};  // of the character whose bytes are coming
+  bool in_character_ = false;   // some of its bytes have come
 };
 
 // The PC key text of a named key (as for NamedKey); "" for a name that is no PC key.

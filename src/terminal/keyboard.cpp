@@ -73,14 +73,15 @@ TerminalKeyboard::Outcome TerminalKeyboard::ReadKeyCode(int code, KeyEvent& even
   return Outcome::kRead;
 }
 
+// Bytes come one by one and the decoder puts characters together: ncurses' own reading of
+// characters (get_wch) drops what follows a byte that is no part of one.
 TerminalKeyboard::Outcome TerminalKeyboard::ReadInput(KeyEvent& event) {
-  wint_t character = 0;
-  const int got = get_wch(&character);
+  const int got = wgetch(stdscr);
   if (got == ERR) return Outcome::kNothing;
   last_input_ = std::chrono::steady_clock::now();
-  const bool resize = got == KEY_CODE_YES && character == KEY_RESIZE;
+  const bool resize = got == KEY_RESIZE;
   if (display_.ShowingNotice() && !resize) {
-    if (got == OK && (character == 'q' || character == 'Q')) {
+    if (got == 'q' || got == 'Q') {
       quit_from_notice_ = true;
       throw ProgramEnd{0, 0};
     }
@@ -90,8 +91,8 @@ TerminalKeyboard::Outcome TerminalKeyboard::ReadInput(KeyEvent& event) {
     keys_.clear();
     return Outcome::kRead;
   }
-  if (got == KEY_CODE_YES) return ReadKeyCode(static_cast<int>(character), event);
-  decoder_.Character(static_cast<char32_t>(character), keys_);
+  if (got > 0xFF) return ReadKeyCode(got, event);  // a key ncurses has decoded
+  decoder_.Byte(static_cast<unsigned char>(got), keys_);
   return Outcome::kRead;
 }
 

@@ -5,10 +5,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -17,6 +19,7 @@
 
 #include "base/exit_notes.h"
 #include "base/failure.h"
+#include "base/standard_descriptors.h"
 #include "base/stop_signal.h"
 #include "console/screen.h"
 #include "devices/devices.h"
@@ -86,10 +89,21 @@ std::string SetUpMouse() {
   return off.empty() ? "\x1b[?1000l" : off;
 }
 
+// Ctrl-S would stop the screen until Ctrl-Q, which users take for a hang: no output flow
+// control while the program runs. Ending curses gives the terminal back its own modes.
+void TurnFlowControlOff() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
+  def_prog_mode();  // kept over a suspension
+}
+
 Setup SetUpCurses() {
   cbreak();
   noecho();
   nonl();
+  TurnFlowControlOff();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
@@ -179,13 +193,14 @@ void WriteToTerminal(const std::string& text) {
 }  // namespace
 
 int RunOnTerminal(void (*program)()) {
+  OpenClosedStandardDescriptors();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fputs("keldora: standard input and output must be a terminal\n", stderr);
+    WriteErrorLine("standard input and output must be a terminal");
     return 1;
   }
   std::setlocale(LC_ALL, "");
   if (::pipe2(g_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
-    std::perror("keldora");
+    WriteErrorLine(std::strerror(errno));
     return 1;
   }
   InstallStopHandlers();
@@ -198,7 +213,7 @@ int RunOnTerminal(void (*program)()) {
     screen = nullptr;
   }
   if (screen == nullptr) {
-    std::fputs("keldora: this terminal type cannot be used (check TERM)\n", stderr);
+    WriteErrorLine("this terminal type cannot be used (check TERM)");
     return 1;
   }
   const Setup setup = SetUpCurses();
@@ -209,7 +224,7 @@ int RunOnTerminal(void (*program)()) {
   if (outcome.last_screen) WriteToTerminal(*outcome.last_screen);
   delscreen(screen);
   if (!outcome.message.empty()) AddExitNote(outcome.message);
-  for (const std::string& note : TakeExitNotes()) std::fprintf(stderr, "keldora: %s\n", note.c_str());
+  for (const std::string& note : TakeExitNotes()) WriteErrorLine(note);
   if (outcome.signal != 0) {
     std::signal(outcome.signal, SIG_DFL);
     std::raise(outcome.signal);

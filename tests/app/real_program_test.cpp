@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/binary_run.h"
 #include "support/data_files.h"
@@ -52,6 +54,24 @@ TEST(CommandLine, OptionsAndWrongArguments) {
     EXPECT_EQ(outcome.err, c.err) << c.arguments;
   }
   EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+// What the user typed or set comes back on standard error with its control characters made
+// visible, so that none acts on the terminal.
+TEST(CommandLine, StandardErrorShowsControlCharactersAsEscapes) {
+  const TempFolder folder;
+  const struct {
+    std::string arguments, environment, err;
+  } cases[] = {
+      {"\"$(printf 'x\\033[2J')\"", "", "keldora: unexpected argument 'x\\e[2J'; try 'keldora --help'\n"},
+      {"", "KELDORA_DATA=\"$(printf '/nowhere\\033]0;t\\007')\"",
+       "keldora: KELDORA_DATA='/nowhere'$'\\033'']0;t'$'\\007': no such folder\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = RunKeldora(folder.path(), c.arguments, c.environment);
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_EQ(outcome.err, c.err);
+  }
 }
 
 // Every name the pattern's groups capture in the text.
@@ -124,6 +144,51 @@ TEST(ErrorTrap, LostDocumentEndsWithStatus1AndALineOnStandardError) {
   ASSERT_TRUE(terminal.WaitFor("status=1")) << terminal.Debug();
   EXPECT_TRUE(terminal.WaitFor("it lost a file", std::chrono::milliseconds(0))) << "the message stays";
   EXPECT_EQ(ReadBytes(err), "keldora: ECONOMIC.TXT: file not found in " + folder.path().string() + "\n");
+}
+
+// As a user without rights (nobody; the tests run as root, who may read anything): a document
+// or the alloy file that may not be read is refused like a lost one, and standard error names
+// the file and the cause; a data folder that may not be read is refused before the screen.
+TEST(ErrorTrap, WhatTheUserMayNotReadIsRefusedAndNamed) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run the program as nobody";
+  const struct {
+    const char* locked;  // in the data folder, or "" for the folder itself
+    std::vector<std::string> keys;  // that lead to the file
+    std::string err;                // the line, after "keldora: " and before the folder
+  } cases[] = {
+      {"ECONOMIC.TXT", {"d"}, "ECONOMIC.TXT: permission denied in "},
+      {"YOVADATA", {}, "YOVADATA: permission denied in "},
+      {"", {}, "KELDORA_DATA="},
+  };
+  const auto readable = fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.err);
+    const TempFolder temp;
+    const fs::path folder = temp.path() / "data", err = temp.path() / "err";
+    fs::create_directory(folder);
+    for (const char* name : {"YOVADATA", "ECONOMIC.TXT"}) fs::copy_file(RunFolder() / name, folder / name);
+    for (const fs::path& path : {temp.path(), folder, folder / "YOVADATA", folder / "ECONOMIC.TXT"})
+      fs::permissions(path, readable);
+    fs::permissions(folder / c.locked, fs::perms::others_all, fs::perm_options::remove);
+    const bool whole_folder = std::string(c.locked).empty();
+    const std::string as_nobody = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
+    TmuxSession terminal(folder,
+                         "sh -c '" + as_nobody + KELDORA_BINARY + " 2>" + err.string() + "; echo status=$?; sleep 10'");
+    if (!whole_folder) {
+      if (!c.keys.empty()) {
+        ASSERT_TRUE(terminal.WaitFor("Release 1.00")) << terminal.Debug();
+      }
+      terminal.SendKeys(c.keys);
+      ASSERT_TRUE(terminal.WaitFor("it lost a file")) << terminal.Debug();
+      terminal.SendKeys({"Space"});
+    }
+    ASSERT_TRUE(terminal.WaitFor("status=1")) << terminal.Debug();
+    EXPECT_EQ(ReadBytes(err), "keldora: " + c.err + folder.string() + (whole_folder ? ": permission denied\n" : "\n"));
+    if (whole_folder) {
+      EXPECT_FALSE(terminal.WaitFor("Release 1.00", std::chrono::milliseconds(0))) << "before the screen";
+    }
+  }
 }
 
 }  // namespace

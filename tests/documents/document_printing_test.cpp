@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/shell_word.h"
+#include "printer_port/destination.h"
+#include "support/data_files.h"
 #include "support/program_harness.h"
 
 namespace keldora::testing {
@@ -126,6 +132,120 @@ TEST(DocumentPrinting, LongLinesPrintWholeInPartsOrAreLostWhole) {
   run.Keys("dp     ").Key(kEnterKey).Keys("q").Run();
   ASSERT_TRUE(run.Ended());
   EXPECT_EQ(run.Printed(), "next\r\n" + kFormFeed);
+}
+
+namespace fs = std::filesystem;
+
+// Longer than one read of the disk (64 KiB), so that what is appended meanwhile could be read.
+std::vector<std::string> LongLines() {
+  std::vector<std::string> lines = NumberedLines(1500);
+  for (std::string& line : lines) line.resize(60, '.');
+  return lines;
+}
+
+struct Destination {
+  const char* what;
+  std::vector<std::string> lines;                    // of ECONOMIC.TXT
+  std::function<void(const fs::path&)> prepare;      // given the folder, after the document is written
+  std::function<std::string(const fs::path&)> name;  // KELDORA_PRINTER, given the folder
+  bool refused;
+  // The line the destination leaves at the end, given the folder.
+  std::function<std::string(const fs::path&)> summary;
+  std::function<void(const fs::path&, const ProgramRun&)> check;  // may be empty
+};
+
+// Bounded, so that a printout that fed on itself would end too, and show it.
+std::string Appender(const fs::path& folder) {
+  return "head -c 400000 >> '" + (folder / "ECONOMIC.TXT").string() + "'";
+}
+
+std::string Refusal(const fs::path& printer) {
+  return "no printout appended to " + printer.string() + " (1 failed: it is the document being printed)";
+}
+
+// A printout never feeds on the document it copies, and it ends: a destination that is the
+// document, by any name, is refused with the printer's fault and the document stays as it
+// was; a command that appends to the document gets what it held when printing began, once;
+// a file that reports no size is printed as far as a screen reads one, and the end of the run
+// says when that was not all of it.
+TEST(DocumentPrinting, APrintoutNeverFeedsOnItsDocumentAndEnds) {
+  const std::size_t bound = std::size_t{8} << 20;
+  const Destination destinations[] = {
+      {"the document itself", NumberedLines(2), nullptr,
+       [](const fs::path& f) { return (f / "ECONOMIC.TXT").string(); }, true,
+       [](const fs::path& f) { return Refusal(f / "ECONOMIC.TXT"); }, nullptr},
+      {"a link to the document", NumberedLines(2),
+       [](const fs::path& f) { fs::create_symlink("ECONOMIC.TXT", f / "printer"); },
+       [](const fs::path& f) { return (f / "printer").string(); }, true,
+       [](const fs::path& f) { return Refusal(f / "printer"); }, nullptr},
+      {"another name of the document", NumberedLines(2),
+       [](const fs::path& f) { fs::create_hard_link(f / "ECONOMIC.TXT", f / "printer"); },
+       [](const fs::path& f) { return (f / "printer").string(); }, true,
+       [](const fs::path& f) { return Refusal(f / "printer"); }, nullptr},
+      {"a command that appends to the document", LongLines(), nullptr,
+       [](const fs::path& f) { return "|" + Appender(f); }, false,
+       [](const fs::path& f) { return "1 printout sent to " + ShellWord(Appender(f)); },
+       [](const fs::path& f, const ProgramRun&) {
+         std::string original;
+         for (const std::string& line : LongLines()) original += line + "\r\n";
+         std::string printout = PrintedFrom(LongLines());
+         printout.resize(printout.size() - 2);  // a command does not get the last line end
+         const std::string now = ReadBytes(f / "ECONOMIC.TXT");
+         EXPECT_EQ(now.size(), original.size() + printout.size());
+         EXPECT_TRUE(now == original + printout) << "the document and one printout of it";
+       }},
+      {"a file with no size and no end", {},
+       [](const fs::path& f) {
+         fs::remove(f / "ECONOMIC.TXT");
+         fs::create_symlink("/proc/self/pagemap", f / "ECONOMIC.TXT");
+       },
+       // Bounded too: a printout without an end breaks the pipe instead of running on.
+       [](const fs::path& f) { return "|head -c 9000000 > '" + (f / "printout").string() + "'"; }, false,
+       [](const fs::path& f) {
+         return "1 printout sent to " + ShellWord("head -c 9000000 > '" + (f / "printout").string() + "'");
+       },
+       [bound](const fs::path& f, const ProgramRun& run) {
+         const std::uintmax_t printed = fs::file_size(f / "printout");
+         EXPECT_GE(printed, bound);
+         EXPECT_LT(printed, bound + 4096);
+         EXPECT_EQ(run.ExitNotes(), std::vector<std::string>{(f / "ECONOMIC.TXT").string() +
+                                                             " reports no size: its printout was cut after 8 MiB"});
+       }},
+      {"a file with no size that ends", {},
+       [](const fs::path& f) {
+         fs::remove(f / "ECONOMIC.TXT");
+         fs::create_symlink("/proc/self/status", f / "ECONOMIC.TXT");
+       },
+       [](const fs::path& f) { return (f / "printout").string(); }, false,
+       [](const fs::path& f) { return "1 printout appended to " + (f / "printout").string(); },
+       [](const fs::path& f, const ProgramRun& run) {
+         EXPECT_NE(ReadBytes(f / "printout").find("\nPid:\t"), std::string::npos) << "all of it";
+         EXPECT_TRUE(run.ExitNotes().empty());
+       }},
+  };
+  for (const Destination& d : destinations) {
+    SCOPED_TRACE(d.what);
+    TempFolder folder;
+    const fs::path& f = folder.path();
+    folder.WriteLines("ECONOMIC.TXT", d.lines);
+    if (d.prepare) d.prepare(f);
+    const std::string before = d.refused ? ReadBytes(f / "ECONOMIC.TXT") : "";
+    const std::unique_ptr<PrinterPort> printer = MakePrinterPort({d.name(f), false, true});
+    ProgramRun run(f);
+    run.UsePrinter(*printer).Keys("dp").Snap().Keys(std::string(10, ' ')).Key(kEnterKey).Keys("q").Run();
+    if (!run.Ended()) {
+      ADD_FAILURE() << "the program is still printing when the keys have run out";
+      continue;
+    }
+    const bool trapped = run.ShotAt(0).Text(12, 1, 58) == "   My sensors suggest that the printer is not operational.";
+    EXPECT_EQ(trapped, d.refused) << run.ShotAt(0).Dump();
+    EXPECT_EQ(printer->Summary(), std::vector<std::string>{d.summary(f)});
+    if (d.refused) {
+      EXPECT_EQ(ReadBytes(f / "ECONOMIC.TXT"), before);
+      EXPECT_TRUE(run.ExitNotes().empty());
+    }
+    if (d.check) d.check(f, run);
+  }
 }
 
 }  // namespace

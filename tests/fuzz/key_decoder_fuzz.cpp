@@ -1,7 +1,9 @@
 // libFuzzer harness for the key decoder. The input is read as what the terminal's input
-// library hands over: plain bytes are characters, 0xFD and two bytes a character above 255,
-// 0xFE a pause, 0xFF and a byte a named key. Whatever comes, every key text is well formed and
+// library hands over: plain bytes are characters, 0xFC and a byte a byte as the terminal sent
+// it (read as UTF-8), 0xFD and two bytes a character above 255, 0xFE a pause, 0xFF and a byte
+// a named key. Whatever comes, every key text is well formed and
 // a pause leaves nothing pending; an OSC string of any content, ended by BEL, gives no key.
+#include <clocale>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +18,7 @@ namespace {
 
 using keldora::KeyDecoder;
 
-constexpr std::uint8_t kWide = 0xFD, kPause = 0xFE, kNamed = 0xFF;
+constexpr std::uint8_t kByte = 0xFC, kWide = 0xFD, kPause = 0xFE, kNamed = 0xFF;
 
 const char* const kExtraNames[] = {"KEY_HOME", "KEY_F(1)", "KEY_F(60)", "KEY_F(61)", "KEY_BACKSPACE",
                                    "KEY_ENTER", "KEY_MOUSE", "kUP", "kDN5", "k", ""};
@@ -48,6 +50,8 @@ void DecodeAnything(const std::uint8_t* data, std::size_t size) {
     } else if (data[i] == kNamed && i + 1 < size) {
       decoder.NamedKey(NameAt(data[++i]), keys);
       Check(decoder.Waiting() == KeyDecoder::Pending::kNothing);
+    } else if (data[i] == kByte && i + 1 < size) {
+      decoder.Byte(data[++i], keys);
     } else if (data[i] == kWide && i + 2 < size) {
       decoder.Character(static_cast<char32_t>(data[i + 1] << 8 | data[i + 2]), keys);
       i += 2;
@@ -72,6 +76,11 @@ void DropOsc(const std::uint8_t* data, std::size_t size) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::setlocale(LC_CTYPE, "C.UTF-8");  // as the terminal reads bytes in most locales
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   DecodeAnything(data, size);

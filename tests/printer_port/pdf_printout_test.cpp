@@ -272,7 +272,8 @@ TEST_F(PdfPrintout, HelperFailuresArePrinterFailuresWithTheirReason) {
     int sent, ended;  // what Send and EndPrintout return
     std::string reason;
   } cases[] = {
-      {"not there", "", "x\r\n", kFailPrinterFault, 0, "cannot run /nonexistent/keldora-pdf: No such file or directory"},
+      {"not there", "", "x\r\n", kFailPrinterFault, 0,
+       "cannot run /nonexistent/keldora-pdf: No such file or directory"},
       {"fails with its reason", "cat >/dev/null; echo 'keldora-pdf: no font' >&2; exit 1", "x\r\n", 0,
        kFailPrinterFault, "no font"},
       {"finds the disk full", "cat >/dev/null; echo 'keldora-pdf: No space left on device' >&2; exit 3", "x\r\n", 0,

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "base/failure.h"
+#include "base/shell_word.h"
 #include "base/stop_signal.h"
 #include "printer_port/command.h"
 #include "support/program_harness.h"
@@ -289,6 +290,60 @@ TEST(PrinterPort, StalledPrinterAnswersStopSignalsWithinHalfASecond) {
       ::close(reader);
     }
   }
+}
+
+// A command that ends having read only part of its printout has not printed it: the end of the
+// printout says so, and the line at the end of the run says how much it read. (The printouts
+// fit in the pipe or, the long one, have all been written before the command ends, so no
+// write of ours fails on them.)
+TEST(PrinterPort, CommandThatReadsPartOfItsPrintoutHasNotPrintedIt) {
+  const struct {
+    const char* command;
+    std::size_t size;     // of the printout
+    const char* outcome;  // "" when sent
+  } cases[] = {
+      {"cat >/dev/null", 7 * 1024, ""},
+      {"dd bs=100 count=1 iflag=fullblock of=/dev/null 2>/dev/null", 7 * 1024, "the command read 100 bytes of 7 KB"},
+      {"true", 7 * 1024, "the command read 0 bytes of 7 KB"},
+      {"dd bs=1000 count=100 iflag=fullblock of=/dev/null 2>/dev/null; sleep 0.3", 120000,
+       "the command read 98 KB of 117 KB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    auto port = MakePrinterPort(Named(std::string("|") + c.command));
+    std::vector<std::string> steps(c.size / 1000, std::string(998, 'x') + "\r\n");
+    steps.push_back(std::string(c.size % 1000, 'y'));
+    const bool sent = std::string(c.outcome).empty();
+    EXPECT_EQ(Print(*port, "x", steps), sent ? 0 : kFailPrinterFault);
+    const std::string where = "sent to " + ShellWord(c.command);
+    const std::string summary =
+        sent ? "1 printout " + where : "no printout " + where + " (1 failed: " + c.outcome + ")";
+    EXPECT_EQ(port->Summary(), std::vector<std::string>{summary});
+  }
+}
+
+// A printout cut short stops its command and everything the command started, also when they
+// ignore every stop signal: SIGKILL follows SIGTERM after a short grace.
+TEST(PrinterPort, CommandOfAPrintoutCutShortIsEndedEvenWhenItIgnoresSignals) {
+  TempFolder folder;
+  const auto pid_file = folder.path() / "pid";
+  auto port = MakePrinterPort(
+      Named("|echo $$ > '" + pid_file.string() + "'; trap '' TERM HUP INT QUIT PIPE; sleep 100; sleep 100"));
+  port->BeginPrintout("x");
+  ASSERT_EQ(port->Send("x\r\n"), 0);
+  ASSERT_TRUE(WaitUntil([&] { return RunningInGroup(std::stoi("0" + Contents(pid_file))).size() == 2; }, 5s))
+      << "the shell and its sleep";
+  const int group = std::stoi(Contents(pid_file));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(port->EndPrintout(false), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  EXPECT_TRUE(WaitUntil([&] { return RunningInGroup(group).empty(); }, 1s)) << "left running";
+  EXPECT_EQ(port->Summary(),
+            std::vector<std::string>{"no printout sent to " +
+                                     ShellWord("echo $$ > '" + pid_file.string() +
+                                               "'; trap '' TERM HUP INT QUIT PIPE; sleep 100; sleep 100") +
+                                     " (1 failed: cut short when the program ended)"});
+  if (!RunningInGroup(group).empty()) ::kill(-group, SIGKILL);
 }
 
 }  // namespace

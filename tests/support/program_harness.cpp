@@ -329,6 +329,11 @@ ProgramRun& ProgramRun::UseFiles(FileSystem& files) {
   return *this;
 }
 
+ProgramRun& ProgramRun::UsePrinter(PrinterPort& printer) {
+  printer_ = &printer;
+  return *this;
+}
+
 ProgramRun& ProgramRun::Run() {
   const TempFolder own_config;
   const ScopedVariable config("XDG_CONFIG_HOME", config_home_.value_or(own_config.path()).string());
@@ -339,7 +344,7 @@ ProgramRun& ProgramRun::Run() {
   RecordingPrinter printer(printed_, printouts_, printer_failures_, clock, printer_send_ms_, display,
                            printing_shots_);
   ScriptKeyboard keyboard(script_, clock, display, shots_, tones_, printed_, waits_);
-  InstallDevices({&display, &keyboard, &printer, &speaker, &clock, files_});
+  InstallDevices({&display, &keyboard, printer_ != nullptr ? printer_ : &printer, &speaker, &clock, files_});
   SetDataFolder(folder_);
   TakeExitNotes();
   try {

@@ -115,6 +115,9 @@ class ProgramRun {
   ProgramRun& ConfigHome(std::filesystem::path folder);
   // KELDORA_UNITS for the run; unset unless given.
   ProgramRun& UnitsVariable(std::string value);
+  // Printouts go to `printer` (a real destination, say) instead of being recorded; Printed()
+  // and Printouts() then stay empty, and FailPrinter has no effect.
+  ProgramRun& UsePrinter(PrinterPort& printer);
 
   // Runs start-up and the menu until the program ends or the script runs out.
   ProgramRun& Run();
@@ -158,6 +161,7 @@ class ProgramRun {
   FileSystem* files_ = nullptr;
   std::optional<std::filesystem::path> config_home_;
   std::optional<std::string> units_variable_;
+  PrinterPort* printer_ = nullptr;
   std::optional<int> exit_status_;
   std::vector<Shot> shots_;
   Shot final_;

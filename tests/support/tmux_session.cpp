@@ -178,6 +178,24 @@ std::string TmuxSession::Debug() const {
   return text;
 }
 
+std::vector<int> RunningInGroup(int group) {
+  std::vector<int> running;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    const std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t name_end = content.rfind(')');
+    if (name_end == std::string::npos) continue;
+    std::istringstream fields(content.substr(name_end + 2));
+    char state = 0;
+    int parent = 0, process_group = 0;
+    if (fields >> state >> parent >> process_group && process_group == group && state != 'Z')
+      running.push_back(std::stoi(name));
+  }
+  return running;
+}
+
 int TmuxSession::ProgramPid() const {
   const std::string pid = Tmux("display-message -p -t main '#{pane_pid}'");
   return pid.empty() ? -1 : std::stoi(pid);

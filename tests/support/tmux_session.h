@@ -58,6 +58,8 @@ class TmuxSession {
 std::string RunCommand(const std::string& command);
 // The text in single quotes for /bin/sh.
 std::string ShellQuoted(const std::string& text);
+// The processes of a process group that are still running (zombies aside).
+std::vector<int> RunningInGroup(int group);
 // Asks `done` every 20 ms until it says true; false when `limit` passes first.
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
 

@@ -2,6 +2,7 @@
 // that must come out. The expected scan codes are the PC's, written out here as numbers.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,35 @@ TEST(KeyDecoder, CursorKeySequencesReachTheirKeys) {
   }
   for (const KeySequence& sequence : sequences)
     EXPECT_FALSE(KeyTextForName(sequence.name).empty()) << sequence.bytes.substr(1) << " " << sequence.name;
+}
+
+// Bytes as the terminal sends them, read by the locale's character set: a byte that is no part
+// of any character costs only itself (and a character it cuts short), never the rest of the
+// burst it came in.
+TEST(KeyDecoder, AByteThatIsNoCharacterCostsOnlyItself) {
+  const struct {
+    const char* what;
+    const char* locale;
+    std::string bytes;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"an invalid byte in a burst", "C.UTF-8", "A\xff" "BCD", {"A", "B", "C", "D"}},
+      {"a character in two bytes", "C.UTF-8", "\xc3\xa9!", {"\x82", "!"}},
+      {"a character cut short", "C.UTF-8", "\xe2\x94" "BC", {"B", "C"}},
+      {"a character cut short by an invalid byte", "C.UTF-8", "\xe2\xff" "B", {"B"}},
+      {"a stray continuation byte", "C.UTF-8", "\x80\xbf" "B", {"B"}},
+      {"an escape sequence after an invalid byte", "C.UTF-8", "\xff\x1b[200~x", {"x"}},
+      {"bytes above ASCII where the locale has no such characters", "C", "A\xc3\xa9" "BCD", {"A", "B", "C", "D"}},
+  };
+  const std::string before = std::setlocale(LC_CTYPE, nullptr);
+  for (const auto& c : cases) {
+    ASSERT_NE(std::setlocale(LC_CTYPE, c.locale), nullptr) << c.locale;
+    KeyDecoder decoder;
+    std::vector<std::string> keys;
+    for (const char byte : c.bytes) decoder.Byte(static_cast<unsigned char>(byte), keys);
+    EXPECT_EQ(keys, c.keys) << c.what << ": " << Show(keys);
+  }
+  std::setlocale(LC_CTYPE, before.c_str());
 }
 
 }  // namespace

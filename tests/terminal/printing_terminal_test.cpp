@@ -73,5 +73,13 @@ TEST_F(PrintingTerminal, ExitLinesSayWherePrintoutsWent) {
       << written;
 }
 
+// What a command says on its standard error reaches ours with its escape sequences made
+// visible: neither a window title nor a cleared screen acts on the user's terminal.
+TEST_F(PrintingTerminal, ACommandsMessageCannotActOnTheTerminal) {
+  const std::string command = "cat >/dev/null; printf '\\033]0;pwned\\007\\033[2Jlp: failed\\n' >&2; exit 1";
+  EXPECT_EQ(ExitLines("|" + command, 1, true),
+            "keldora: no printout sent to " + ShellQuoted(command) + " (1 failed: \\e]0;pwned\\x07\\e[2Jlp: failed)\n");
+}
+
 }  // namespace
 }  // namespace keldora::testing

@@ -197,6 +197,21 @@ const State kStates[] = {
        EXPECT_TRUE(WaitUntil([&] { return !Alive(scene.CommandPid()); }, 2s))
            << "the command of the printout cut short is stopped";
      }},
+    // Killed after its grace: nothing of it is left once the program has ended.
+    {"CommandThatIgnoresStopSignals",
+     [](Scene& scene) {
+       scene.LongDocument();
+       scene.PrintTo("|echo $$ > pid; trap '' TERM HUP INT QUIT PIPE; sleep 100; sleep 100");
+     },
+     [](Scene& scene, TmuxSession& terminal) {
+       PrintingTheDocument(scene, terminal);
+       ASSERT_TRUE(WaitUntil([&] { return scene.CommandPid() > 0; }, 5s)) << terminal.Debug();
+       ASSERT_TRUE(Stalls("/proc/" + std::to_string(scene.CommandPid()) + "/fd/0", 4096)) << terminal.Debug();
+     },
+     [](const Scene& scene) {
+       EXPECT_TRUE(WaitUntil([&] { return RunningInGroup(scene.CommandPid()).empty(); }, 2s))
+           << "the command of the printout cut short and what it started are ended";
+     }},
     {"WaitingForACommandThatIgnoresHangUps",
      [](Scene& scene) { scene.PrintTo("|echo $$ > pid; trap '' HUP; exec sleep 100"); }, WaitingForTheCommand,
      nullptr},

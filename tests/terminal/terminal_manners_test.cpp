@@ -252,6 +252,24 @@ TEST_F(RealTerminal, SequencesThatAreNoKeysAreDroppedWhole) {
   EXPECT_TRUE(ShowsRows(terminal, document)) << "keys act again\n" << Differences(terminal, document);
 }
 
+// A burst typed or pasted into a field loses nothing but a byte that is no part of any
+// character: in UTF-8 an invalid byte, in the C locale a character it does not have.
+TEST_F(RealTerminal, AByteThatIsNoCharacterCostsOnlyItself) {
+  const struct {
+    const char* locale;
+    std::string bytes;
+  } bursts[] = {{"C.UTF-8", "A\xff" "BCD"}, {"C", "A\xc3\xa9" "BCD"}};
+  for (const auto& burst : bursts) {
+    TempFolder folder;
+    TmuxSession terminal(folder.path(), Keldora(), {}, burst.locale);
+    ASSERT_TRUE(terminal.WaitFor("Release 1.00")) << terminal.Debug();
+    terminal.SendKeys({"/"});
+    ASSERT_TRUE(terminal.WaitFor("Words to find:")) << terminal.Debug();
+    terminal.SendBytes(burst.bytes);
+    EXPECT_TRUE(terminal.WaitFor("Words to find: ABCD")) << burst.locale << "\n" << terminal.Debug();
+  }
+}
+
 TEST_F(RealTerminal, ACrashRestoresTheTerminalAndKeepsTheSignalsStatus) {
   struct Crash {
     int signal;

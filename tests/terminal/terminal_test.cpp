@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -117,6 +118,57 @@ TEST_F(RealTerminal, SuspendAndResumeRedrawsTheScreen) {
   EXPECT_TRUE(terminal.WaitFor("Estimating Weights")) << terminal.Debug();
   terminal.SendKeys({"q"});
   EXPECT_TRUE(terminal.WaitFor("shell> ")) << terminal.Debug();
+}
+
+// "ixon", "-ixon", or "" when `stty -a` of the pane's terminal does not say.
+std::string FlowControl(const TmuxSession& terminal) {
+  const std::vector<std::string> words = Words({RunCommand("stty -a < " + terminal.PaneFormat("#{pane_tty}"))});
+  for (const char* mode : {"ixon", "-ixon"})
+    if (std::find(words.begin(), words.end(), mode) != words.end()) return mode;
+  return "";
+}
+
+// No flow control while the program runs, so Ctrl-S cannot freeze the screen; again after a
+// suspension; the user's own setting after the end.
+TEST_F(RealTerminal, NoFlowControlWhileRunning) {
+  TempFolder folder;
+  TmuxSession terminal(folder.path(), "bash --norc --noprofile -i");
+  terminal.SendLiteral("PS1='shell> '; stty ixon; " + Keldora());
+  terminal.SendKeys({"Enter"});
+  ASSERT_TRUE(terminal.WaitFor("Release 1.00"));
+  EXPECT_EQ(FlowControl(terminal), "-ixon");
+  terminal.SendKeys({"C-s", "e", "Space"});
+  EXPECT_TRUE(terminal.WaitFor("Touch <P> to Print")) << "Ctrl-S froze the screen\n" << terminal.Debug();
+  terminal.SendKeys({"Enter"});
+  ASSERT_TRUE(terminal.WaitFor("Estimating Weights")) << terminal.Debug();
+  terminal.SendKeys({"C-z"});
+  ASSERT_TRUE(terminal.WaitFor("Stopped")) << terminal.Debug();
+  terminal.SendLiteral("fg");
+  terminal.SendKeys({"Enter"});
+  using std::chrono::seconds;
+  ASSERT_TRUE(WaitUntil([&] { return !terminal.WaitFor("Stopped", std::chrono::milliseconds(0)); }, seconds(5)))
+      << terminal.Debug();
+  EXPECT_TRUE(WaitUntil([&] { return FlowControl(terminal) == "-ixon"; }, seconds(2))) << "after the suspension";
+  terminal.SendKeys({"q"});
+  ASSERT_TRUE(terminal.WaitFor("shell> ")) << terminal.Debug();
+  terminal.SendLiteral("stty -a");
+  terminal.SendKeys({"Enter"});
+  ASSERT_TRUE(terminal.WaitFor("speed")) << terminal.Debug();
+  const std::vector<std::string> words = Words(terminal.Capture());
+  EXPECT_NE(std::find(words.begin(), words.end(), "ixon"), words.end()) << terminal.Debug();
+}
+
+// Started with standard error closed, the program has /dev/null there, so that none of its
+// own pipes or files takes the number and gets what is meant for standard error.
+TEST_F(RealTerminal, AClosedStandardErrorBecomesNull) {
+  TempFolder folder;
+  TmuxSession terminal(folder.path(), "sh -c '" + Keldora() + " 2>&-; echo status=$?; sleep 10'");
+  ASSERT_TRUE(terminal.WaitFor("Release 1.00")) << terminal.Debug();
+  const std::string program = RunCommand("pgrep -P " + std::to_string(terminal.ProgramPid()));
+  ASSERT_FALSE(program.empty()) << terminal.Debug();
+  EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(std::stoi(program)) + "/fd/2"), "/dev/null");
+  terminal.SendKeys({"q"});
+  EXPECT_TRUE(terminal.WaitFor("status=0")) << terminal.Debug();
 }
 
 TEST_F(RealTerminal, ClosedTerminalLeavesNoProcess) {

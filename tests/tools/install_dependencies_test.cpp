@@ -29,7 +29,8 @@ const fs::path kScript = fs::path(KELDORA_SOURCE_DIR) / "tools/install-dependenc
 const std::vector<std::pair<std::string, std::string>> kStandIns = {
     {"dpkg-query", R"(for p in $FAKE_INSTALLED; do [[ $p == "${@: -1}" ]] && { printf installed; exit 0; }; done
 echo "dpkg-query: no packages found matching ${@: -1}" >&2; exit 1)"},
-    {"apt-cache", R"([[ -n ${FAKE_LISTS-} || -e $FAKE_LOG.updated ]] || { echo "E: No packages found" >&2; exit 100; })"},
+    {"apt-cache",
+     R"([[ -n ${FAKE_LISTS-} || -e $FAKE_LOG.updated ]] || { echo "E: No packages found" >&2; exit 100; })"},
     {"apt-get", R"(echo "DEBIAN_FRONTEND=${DEBIAN_FRONTEND-} apt-get $*" >>"$FAKE_LOG"
 if [[ $1 == update ]]; then : >"$FAKE_LOG.updated"; exit 0; fi
 case ${FAKE_INSTALL_FAILS-} in
@@ -93,7 +94,8 @@ TEST(InstallDependencies, InstallsWhatIsMissingAsRootOrThroughSudo) {
     if (package != missing[0] && package != missing[1]) installed.push_back(package);
   const std::string have = "FAKE_INSTALLED=" + ShellQuoted(Joined(installed));
   const std::string have_all = "FAKE_INSTALLED=" + ShellQuoted(Joined(wanted));
-  const std::string install = "DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends " + Joined(missing);
+  const std::string install =
+      "DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends " + Joined(missing);
   const std::string update = "DEBIAN_FRONTEND=noninteractive apt-get update";
   const std::set<std::string> all = {"dpkg-query", "apt-cache", "apt-get", "id", "sudo"};
   const std::set<std::string> no_sudo = {"dpkg-query", "apt-cache", "apt-get", "id"};
@@ -106,12 +108,14 @@ TEST(InstallDependencies, InstallsWhatIsMissingAsRootOrThroughSudo) {
     std::string err;  // a part of what it says
   } cases[] = {
       {"nothing missing: nothing run, no root needed", no_sudo, have_all + " FAKE_UID=1000", 0, {}, ""},
-      {"root with package lists: only the missing ones", all, have + " FAKE_LISTS=1", 0, {install}, "installing libpango1.0-dev tmux"},
+      {"root with package lists: only the missing ones", all, have + " FAKE_LISTS=1", 0, {install},
+       "installing libpango1.0-dev tmux"},
       {"root on a new system: the lists first", all, have, 0, {update, install}, ""},
       {"another user: through sudo", all, have + " FAKE_LISTS=1 FAKE_UID=1000", 0, {"sudo", install}, ""},
       {"another user without sudo: says what root must install", no_sudo, have + " FAKE_LISTS=1 FAKE_UID=1000", 1, {},
        "as root, run: apt-get install libpango1.0-dev tmux"},
-      {"lists too old for the files they name: updated once", all, have + " FAKE_LISTS=1 FAKE_INSTALL_FAILS=until-update", 0,
+      {"lists too old for the files they name: updated once", all,
+       have + " FAKE_LISTS=1 FAKE_INSTALL_FAILS=until-update", 0,
        {install, update, install}, ""},
       {"an install that fails fails the script", all, have + " FAKE_LISTS=1 FAKE_INSTALL_FAILS=always", 1,
        {install, update, install}, "apt-get could not install libpango1.0-dev tmux"},
@@ -149,7 +153,8 @@ TEST(InstallDependencies, ReadmeListsTheSamePackages) {
   };
   const std::vector<std::string> run = Listed("run"), test = Listed("test");
   EXPECT_EQ(listed_after("To build and run: `"), Joined(run));
-  EXPECT_EQ(listed_after("For the tests, besides: `"), Joined({test.begin() + static_cast<long>(run.size()), test.end()}));
+  const std::vector<std::string> test_only(test.begin() + static_cast<long>(run.size()), test.end());
+  EXPECT_EQ(listed_after("For the tests, besides: `"), Joined(test_only));
 }
 
 }  // namespace
