@@ -1,5 +1,6 @@
 #include "support/tmux_session.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,23 @@
 #include <thread>
 
 namespace keldora::testing {
+namespace {
+
+// A process's /proc stat line, empty when it has gone: it may end while it is read, which a
+// stream would report by throwing.
+std::string ProcessStat(const std::filesystem::path& process) {
+  std::string content;
+  if (const int file = ::open((process / "stat").c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
+    char bytes[1024];
+    const ssize_t got = ::read(file, bytes, sizeof bytes);
+    ::close(file);
+    if (got > 0) content.assign(bytes, static_cast<std::size_t>(got));
+  }
+  return content;
+}
+
+}  // namespace
+
 namespace {
 
 int g_sessions = 0;
@@ -144,8 +162,7 @@ int TmuxSession::WaitStatus() const {
     if (!status.empty()) return std::stoi(status) << 8;
     if (!signal.empty()) return std::stoi(signal);
   }
-  std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
-  std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const std::string content = ProcessStat("/proc/" + std::to_string(pid_));
   const std::size_t name_end = content.rfind(')');
   if (name_end == std::string::npos || content.size() < name_end + 3 || content[name_end + 2] != 'Z') return -1;
   std::istringstream fields(content.substr(name_end + 2));
@@ -183,8 +200,7 @@ std::vector<int> RunningInGroup(int group) {
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
     const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream stat(entry.path() / "stat");
-    const std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::string content = ProcessStat(entry.path());
     const std::size_t name_end = content.rfind(')');
     if (name_end == std::string::npos) continue;
     std::istringstream fields(content.substr(name_end + 2));
