@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -25,6 +24,7 @@
 #include "base/shell_word.h"
 #include "base/stop_signal.h"
 #include "base/unique_descriptor.h"
+#include "printer_port/child_process.h"
 #include "printer_port/io.h"
 #include "printer_port/notes.h"
 
@@ -60,60 +60,11 @@ int OpenPipe(Pipe& pipe) {
 // Ours, with the printout's subject for the command to title its job by.
 std::vector<std::string> CommandEnvironment(const std::string& title) {
   const std::string_view prefix = "KELDORA_PRINT_TITLE=";
-  std::vector<std::string> variables;
-  for (char** entry = environ; *entry != nullptr; ++entry)
-    if (!std::string_view(*entry).starts_with(prefix)) variables.emplace_back(*entry);
+  std::vector<std::string> variables = OwnEnvironment();
+  std::erase_if(variables, [&](const std::string& variable) { return variable.starts_with(prefix); });
   variables.push_back(std::string(prefix) + title);
   return variables;
 }
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (std::string& text : texts) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-// The child gets the printout on its standard input, nothing to draw on the screen with, a pipe
-// for its errors, and no other descriptor of ours; it runs in a process group of its own, so that
-// a printout cut short can stop all of it, with every signal at its default.
-class SpawnSetup {
- public:
-  SpawnSetup(int input, int errors) {
-    posix_spawn_file_actions_init(&actions_);
-    posix_spawn_file_actions_adddup2(&actions_, input, STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&actions_, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions_, errors, STDERR_FILENO);
-    posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
-    posix_spawnattr_init(&attributes_);
-    sigset_t all, none;
-    sigfillset(&all);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attributes_, &all);
-    posix_spawnattr_setsigmask(&attributes_, &none);
-    posix_spawnattr_setpgroup(&attributes_, 0);
-    posix_spawnattr_setflags(&attributes_,
-                             POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
-  }
-  ~SpawnSetup() {
-    posix_spawn_file_actions_destroy(&actions_);
-    posix_spawnattr_destroy(&attributes_);
-  }
-  SpawnSetup(const SpawnSetup&) = delete;
-  SpawnSetup& operator=(const SpawnSetup&) = delete;
-
-  // 0, or the error.
-  int Spawn(pid_t& pid, std::string command, std::vector<std::string> environment) {
-    std::string shell = "sh", option = "-c";
-    std::array<char*, 4> arguments{shell.data(), option.data(), command.data(), nullptr};
-    std::vector<char*> variables = Pointers(environment);
-    return posix_spawn(&pid, "/bin/sh", &actions_, &attributes_, arguments.data(), variables.data());
-  }
-
- private:
-  posix_spawn_file_actions_t actions_;
-  posix_spawnattr_t attributes_;
-};
 
 // Bytes written to a pipe and not yet read from it; 0 when that cannot be told.
 std::uint64_t UnreadBytes(int pipe_end) {
@@ -216,7 +167,8 @@ std::unique_ptr<CommandRun> CommandRun::Start(const std::string& command, const 
     return nullptr;
   }
   pid_t pid = -1;
-  error = SpawnSetup(input.read.get(), errors.write.get()).Spawn(pid, command, CommandEnvironment(title));
+  error = SpawnChild(pid, "/bin/sh", {"sh", "-c", command}, CommandEnvironment(title), input.read.get(), -1,
+                     errors.write.get());
   errors.write.reset();
   if (error == 0 && !(SetNonBlocking(input.write.get()) && SetNonBlocking(errors.read.get()))) error = errno;
   if (error != 0) {
@@ -243,11 +195,8 @@ void CommandRun::TakeReaderFromCommand() {
 
 bool CommandRun::Reap() {
   if (ended_) return true;
-  int status = 0;
-  const pid_t reaped = ::waitpid(pid_, &status, WNOHANG);
-  if (reaped == pid_ || (reaped < 0 && errno == ECHILD)) {
+  if (ReapChild(pid_, status_)) {
     ended_ = true;
-    status_ = reaped == pid_ ? status : 0;
     errors_.Drain();  // what it wrote before it ended
     unread_ = UnreadBytes(reader_.get());
     reader_.reset();

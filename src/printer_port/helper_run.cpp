@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 
 #include "base/failure.h"
 #include "base/stop_signal.h"
+#include "printer_port/child_process.h"
 
 extern char** environ;
 
@@ -43,33 +43,6 @@ fs::path InstalledHelper() {
   return program.parent_path() / kHelperName;
 }
 
-// The helper gets the printout on its standard input, the file on its output, a pipe for its
-// errors and no other descriptor of ours; it runs in a process group of its own, so that the
-// terminal's signals are the program's to act on, with every signal at its default.
-int Spawn(pid_t& pid, const fs::path& helper, const std::string& title, int input, int output, int errors) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
-  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t all, none;
-  sigfillset(&all);
-  sigemptyset(&none);
-  posix_spawnattr_setsigdefault(&attributes, &all);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setpgroup(&attributes, 0);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
-  std::string path = helper.string(), name = kHelperName, argument = title;
-  std::array<char*, 3> arguments{name.data(), argument.data(), nullptr};
-  const int error = posix_spawn(&pid, path.c_str(), &actions, &attributes, arguments.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
-  return error;
-}
-
 }  // namespace
 
 fs::path PdfHelper() { return g_helper.empty() ? InstalledHelper() : g_helper; }
@@ -96,7 +69,9 @@ std::unique_ptr<PdfHelperRun> PdfHelperRun::Start(const fs::path& helper, const 
   }
   UniqueDescriptor errors_read(errors[0]), errors_write(errors[1]);
   pid_t pid = -1;
-  int error = Spawn(pid, helper, title_utf8, input_read.get(), output, errors_write.get());
+  // Its errors come back through a pipe; no other descriptor of ours reaches it.
+  int error = SpawnChild(pid, helper.string(), {kHelperName, title_utf8}, OwnEnvironment(), input_read.get(), output,
+                         errors_write.get());
   if (error != 0) {
     fault = {kFailPrinterFault, "cannot run " + helper.string() + ": " + std::strerror(error)};
     return nullptr;
@@ -134,11 +109,8 @@ PrinterFault PdfHelperRun::Finish(std::chrono::milliseconds limit) {
 
 bool PdfHelperRun::Reap() {
   if (ended_) return true;
-  int status = 0;
-  const pid_t reaped = ::waitpid(pid_, &status, WNOHANG);
-  if (reaped == pid_ || (reaped < 0 && errno == ECHILD)) {
+  if (ReapChild(pid_, status_)) {
     ended_ = true;
-    status_ = reaped == pid_ ? status : 0;
     errors_.Drain();  // what it wrote before it ended
   }
   return ended_;
