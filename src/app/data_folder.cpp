@@ -29,6 +29,7 @@ fs::path Absolute(const fs::path& folder) {
 // Looked up as the program will look its files up: by name, without regard to case.
 bool HoldsProgramFiles(const fs::path& folder) {
   const auto files = ProgramFiles();
+  const ListingHeld held;
   return std::any_of(files.begin(), files.end(),
                      [&folder](std::string_view name) { return !FindFile(folder, name).empty(); });
 }

@@ -56,12 +56,14 @@ void LibraryIndex::Refresh(Entry& entry) {
 }
 
 bool LibraryIndex::Readable(std::size_t index) {
+  const ListingHeld held;
   Entry& entry = documents_[index];
   Refresh(entry);
   return entry.readable;
 }
 
 SearchOutcome LibraryIndex::Search(const LineQuery& query) {
+  const ListingHeld held;  // the folder is listed once for all the documents
   SearchOutcome outcome;
   for (std::size_t index = 0; index < documents_.size(); ++index) {
     Entry& entry = documents_[index];
