@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "alloys/comparison.h"
-#include "alloys/grades.h"
+#include "grades/grades.h"
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
 #include "console/screen.h"

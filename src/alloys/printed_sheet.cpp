@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "alloys/alloy_picker.h"
-#include "alloys/alloy_table.h"
-#include "alloys/grades.h"
+#include "grades/alloy_table.h"
+#include "grades/grades.h"
 #include "alloys/printed_header.h"
 #include "alloys/sheet_items.h"
 #include "alloys/si_sheet_items.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "alloys/alloy_picker.h"
-#include "alloys/alloy_table.h"
-#include "alloys/grades.h"
+#include "grades/alloy_table.h"
+#include "grades/grades.h"
 #include "alloys/sheet_items.h"
 #include "alloys/si_sheet_items.h"
 #include "console/screen.h"

@@ -4,9 +4,8 @@
 #include <span>
 #include <string>
 
-#include "alloys/compared_values.h"
-#include "alloys/comparison.h"
-#include "alloys/grade_texts.h"
+#include "grades/compared_values.h"
+#include "grades/grade_texts.h"
 #include "base/cp437.h"
 
 namespace keldora {

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "kit/screen_kit.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "documents/document_viewer.h"

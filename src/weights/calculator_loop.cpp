@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "alloys/alloy_picker.h"
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "kit/help.h"

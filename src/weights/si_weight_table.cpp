@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "alloys/alloy_picker.h"
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "console/printer.h"
 #include "picture/picture.h"
 #include "units/quantities.h"

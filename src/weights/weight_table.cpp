@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "alloys/alloy_picker.h"
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "console/screen.h"
 #include "kit/help.h"
 #include "kit/screen_kit.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "alloys/alloy_picker.h"
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "console/clock.h"
 #include "console/printer.h"
 #include "weights/weight_table_rows.h"

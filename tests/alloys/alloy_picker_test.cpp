@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "alloy_file_fixture.h"
+#include "grades/alloy_file_fixture.h"
 #include "kit/screen_kit.h"
 #include "support/program_harness.h"
 

@@ -1,11 +1,11 @@
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
-#include "alloys/alloy_record_layout.h"
+#include "grades/alloy_record_layout.h"
 #include "files/files.h"
 #include "picture/picture.h"
 

@@ -1,4 +1,4 @@
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 
 #include <gtest/gtest.h>
 
