@@ -31,7 +31,7 @@ void ResetRunState() {
   ResetPrinterChannel();
   ResetScreenKit();
   ResetLibrarySearch();
-  CurrentAlloy = 0;
+  CurrentAlloy.reset();
 }
 
 }  // namespace
