@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -62,7 +64,7 @@ TEST(Grades, TypedDesignationsNameTheirGrade) {
   EXPECT_EQ(GradeOfRow(47), nullptr);
 }
 
-TEST(Grades, ModernFileIsReadWholeCutRecordAsZerosAndNoneWhenMissing) {
+TEST(Grades, ModernFileIsReadWholeAndNoneWhenMissing) {
   TempFolder folder;
   WriteAlloyFile(folder, {Designated("304")});
   LoadGrades(folder.path());
@@ -72,9 +74,7 @@ TEST(Grades, ModernFileIsReadWholeCutRecordAsZerosAndNoneWhenMissing) {
 
   AlloyRow duplex = FullAlloy();
   duplex.AisiType = "2205";
-  std::string bytes = FileOf({Designated("904L"), duplex});
-  bytes.resize(bytes.size() - 300);  // the second record cut after its fields' first 212 bytes
-  folder.Write("YOVAMODERN", bytes);
+  folder.Write("YOVAMODERN", FileOf({Designated("904L"), duplex}));
   LoadGrades(folder.path());
   ASSERT_EQ(ModernAlloyCount, 2);
   EXPECT_EQ(FirstModernAlloy(), 28);
@@ -82,12 +82,50 @@ TEST(Grades, ModernFileIsReadWholeCutRecordAsZerosAndNoneWhenMissing) {
   EXPECT_EQ(AlloyTable.size(), 30u);
   EXPECT_EQ(AlloyTable[29].AisiType, "2205");
   EXPECT_EQ(AlloyTable[29].Nickel, 12.0f);
-  EXPECT_EQ(AlloyTable[29].Carbon, 0.0f) << "past the cut";
   EXPECT_EQ(FindGrade("2205").grade->row, 29);
 
   folder.Write("YOVAMODERN", std::string(40 * kRecordLength, 'x'));
   LoadGrades(folder.path());
-  EXPECT_EQ(ModernAlloyCount, kMostModernAlloys) << "as many as the list has room for";
+  EXPECT_EQ(ModernAlloyCount, 40) << "no bound but the one against a damaged file";
+}
+
+// A modern file that holds anything but whole grades is named with the record and the cause,
+// and none of it is taken.
+TEST(Grades, DamagedModernFileEndsThroughTheTrapNamingTheRecord) {
+  AlloyRow duplex = FullAlloy();
+  duplex.AisiType = "2205";
+  const std::string two = FileOf({Designated("904L"), duplex});
+  std::mt19937 random(35);
+  std::string noise;
+  for (std::size_t i = 0; i < 11 * kRecordLength; ++i) noise += static_cast<char>(random() & 0xFF);
+  AlloyRow nan = duplex;
+  nan.Density = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string fault;  // the start of the reason
+  } cases[] = {
+      {"cut short", two.substr(0, two.size() - 300), "is damaged (record 2 is cut short: 212 of 512 bytes)"},
+      {"random bytes appended", two + noise, "is damaged (record 3 has a type designation with byte "},
+      {"a record of zeros", two + std::string(kRecordLength, '\0'), "is damaged (record 3 has a type designation with byte 0 in it)"},
+      {"a number that is none", FileOf({nan}), "is damaged (record 1 has no number for Density)"},
+      {"too many records", std::string((static_cast<std::size_t>(kMostModernAlloys) + 1) * kRecordLength, 'x'),
+       "is damaged (65537 records, more than the 65536 a grade file may hold)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    folder.CopyFromRunFolder("YOVADATA");
+    folder.Write("YOVAMODERN", c.bytes);
+    ProgramRun run(folder.path());
+    run.Run();
+    ASSERT_TRUE(run.Ended());
+    EXPECT_EQ(run.ExitStatus(), 1);
+    EXPECT_EQ(run.Final().Text(14, 1, 28), "   and report error code  13") << run.Final().Dump();
+    ASSERT_EQ(run.ExitNotes().size(), 1u);
+    EXPECT_TRUE(run.ExitNotes()[0].starts_with("YOVAMODERN: " + c.fault)) << run.ExitNotes()[0];
+    EXPECT_TRUE(run.ExitNotes()[0].ends_with(") in " + folder.path().string())) << run.ExitNotes()[0];
+  }
 }
 
 TEST(Grades, DesignationsTableParsesAndRefusesWhatIsNotOne) {
