@@ -4,10 +4,16 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "base/ascii_case.h"
 #include "base/cp437.h"
 #include "base/table_text.h"
 #include "files/files.h"
+#include "grades/alloy_record_layout.h"
+#include "grades/alloy_table.h"
 
 namespace keldora {
 namespace {
@@ -72,18 +78,38 @@ std::optional<std::string> ReadWholeFile() {
   return text;
 }
 
+// The first row for a grade the alloy files do not hold, once the modern grades are there to
+// tell: without them their rows name nothing yet.
+std::string UnknownGrade(const std::vector<DesignationRow>& rows) {
+  if (ModernAlloyCount == 0) return {};
+  std::unordered_set<std::string> known;
+  for (int row = 1; row <= LastModernAlloy(); ++row) known.insert(AsciiUpper(AlloyAt(row).AisiType));
+  for (const DesignationRow& row : rows)
+    if (!known.contains(AsciiUpper(row.grade)))
+      return "line " + std::to_string(row.line) + ": no grade " + row.grade + " in " + std::string(kAlloyFileName) +
+             " or " + std::string(kModernAlloyFileName);
+  return {};
+}
+
 }  // namespace
 
 DesignationTable ParseDesignations(std::string_view text) {
   DesignationTable table;
   bool header_seen = false;
+  std::unordered_map<std::string, int> first_lines;  // by grade, upper-cased
   for (const auto& [number, line] : TableLines(text)) {
     std::string problem;
     if (!header_seen) {
       header_seen = true;
       if (line != kHeader) problem = "the header must be " + std::string(kHeader);
     } else {
-      problem = ParseRow(line, table.rows.emplace_back());
+      DesignationRow& row = table.rows.emplace_back();
+      row.line = static_cast<int>(number);
+      problem = ParseRow(line, row);
+      if (problem.empty()) {
+        const auto [first, added] = first_lines.try_emplace(AsciiUpper(row.grade), row.line);
+        if (!added) problem = "a second row for " + row.grade + ", after line " + std::to_string(first->second);
+      }
     }
     if (!problem.empty()) {
       table.rows.clear();
@@ -100,7 +126,11 @@ std::vector<DesignationRow> LoadDesignations() {
   OpenTextFile(kDesignationsFileName, kLargestFile + 1);
   const std::optional<std::string> text = ReadWholeFile();
   DesignationTable table = text ? ParseDesignations(*text) : DesignationTable{{}, "larger than a designations table can be"};
-  if (!table.problem.empty()) FailOnContent("is damaged (" + table.problem + ")");
+  if (table.problem.empty()) table.problem = UnknownGrade(table.rows);
+  if (!table.problem.empty()) {
+    table.rows.clear();
+    FailOnContent("is damaged (" + table.problem + ")");
+  }
   CloseFile();
   return std::move(table.rows);
 }

@@ -48,6 +48,7 @@ GradeLookup FindGrade(std::string_view typed);
 struct DesignationRow {
   std::string grade;
   Designations designations;
+  int line = 0;  // of the file
 };
 
 // Builds the grade list from AlloyTable and the designations: the row whose Grade equals a

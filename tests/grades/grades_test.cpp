@@ -147,6 +147,8 @@ TEST(Grades, DesignationsTableParsesAndRefusesWhatIsNotOne) {
       {header + "2205\tS32205\t1.4462\tX2\tlow\n", "line 2: Nitrogen \"low\" is not a percentage"},
       {header + "\tS32205\t1.4462\tX2\t0\n", "line 2: Grade is empty"},
       {header + "2205\tS32205\t1.4462\tX2\xE2\x82\xAC\t0\n", "line 2: EnName \"X2\xE2\x82\xAC\" holds a character code page 437 lacks"},
+      {header + "904L\tN08904\t\t\t0\n# the same grade again\n904l\tN08904\t1.4539\t\t0\n",
+       "line 4: a second row for 904l, after line 2"},
   };
   for (const auto& fault : faults) {
     const DesignationTable table = ParseDesignations(fault.text);
@@ -173,6 +175,15 @@ TEST(Grades, MissingDesignationsLeaveNoEnDataAndDamagedOnesEndThroughTheTrap) {
   EXPECT_EQ(damaged.ExitNotes(),
             std::vector<std::string>{"designations.tsv: is damaged (line 2: Nitrogen \"x\" is not a percentage) in " +
                                      folder.path().string()});
+
+  // A modern file cut at a record's end loses grades that only their designations still name.
+  folder.WriteLines("designations.tsv", {"Grade\tUnsNumber\tEnNumber\tEnName\tNitrogen\tOtherNames",
+                                         "2205\tS32205\t1.4462\tX2\t0.17", "2206\tS32206\t\t\t0"});
+  ProgramRun unknown(folder.path());
+  unknown.Run();
+  ASSERT_TRUE(unknown.Ended());
+  EXPECT_EQ(unknown.ExitNotes(), std::vector<std::string>{"designations.tsv: is damaged (line 3: no grade 2206 in "
+                                                          "YOVADATA or YOVAMODERN) in " + folder.path().string()});
 }
 
 }  // namespace
