@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -19,8 +20,9 @@ namespace keldora {
 namespace {
 
 constexpr std::string_view kHeader = "Grade\tUnsNumber\tEnNumber\tEnName\tNitrogen\tOtherNames";
-// A table of a few dozen short rows; a larger file is not one, and is not read whole.
-constexpr std::size_t kLargestFile = 256 * 1024;
+// A row for every grade the alloy files may hold, at 256 bytes a row; a larger file is not
+// a designations table, and is not read.
+constexpr std::size_t kLargestFile = std::size_t{256} * (kAlloyRecordCount + kMostModernAlloys);
 // Longer than any designation or name a data sheet gives.
 constexpr std::size_t kLongestText = 60;
 
@@ -122,8 +124,15 @@ DesignationTable ParseDesignations(std::string_view text) {
 }
 
 std::vector<DesignationRow> LoadDesignations() {
+  const std::optional<FileStamp> stamp = StampOfFile(kDesignationsFileName);
   if (FindFile(kDesignationsFileName).empty()) return {};
   OpenTextFile(kDesignationsFileName, kLargestFile + 1);
+  // Refused by its size: a file cut at the read limit would read as a table with a cut row.
+  if (stamp && static_cast<std::uint64_t>(stamp->size) > kLargestFile) {
+    FailOnContent("is damaged (larger than a designations table can be)");
+    CloseFile();
+    return {};
+  }
   const std::optional<std::string> text = ReadWholeFile();
   DesignationTable table = text ? ParseDesignations(*text) : DesignationTable{{}, "larger than a designations table can be"};
   if (table.problem.empty()) table.problem = UnknownGrade(table.rows);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <unordered_map>
 
 #include "base/ascii_case.h"
 
@@ -35,22 +37,21 @@ bool CarriesName(const Grade& grade, const std::string& wanted) {
                      [&wanted](const std::string& name) { return Names(name, wanted); });
 }
 
-const DesignationRow* RowFor(const std::vector<DesignationRow>& rows, const std::string& aisi_type) {
-  const std::string wanted = AsciiUpper(aisi_type);
-  const auto found = std::find_if(rows.begin(), rows.end(), [&wanted](const DesignationRow& row) {
-    return AsciiUpper(row.grade) == wanted;
-  });
-  return found == rows.end() ? nullptr : &*found;
+// The first row for each grade, by its Grade upper-cased.
+std::unordered_map<std::string, const DesignationRow*> RowsByGrade(const std::vector<DesignationRow>& rows) {
+  std::unordered_map<std::string, const DesignationRow*> by_grade;
+  for (const DesignationRow& row : rows) by_grade.try_emplace(AsciiUpper(row.grade), &row);
+  return by_grade;
 }
 
 }  // namespace
 
 std::span<const Grade> Grades() { return g_grades; }
 
+// The list holds rows 1 up, one grade each, in order.
 const Grade* GradeOfRow(int row) {
-  const auto found = std::find_if(g_grades.begin(), g_grades.end(),
-                                  [row](const Grade& grade) { return grade.row == row; });
-  return found == g_grades.end() ? nullptr : &*found;
+  if (row < 1 || static_cast<std::size_t>(row) > g_grades.size()) return nullptr;
+  return &g_grades[static_cast<std::size_t>(row - 1)];
 }
 
 const AlloyRow& AlloyOf(const Grade& grade) { return AlloyTable.at(static_cast<std::size_t>(grade.row)); }
@@ -73,11 +74,14 @@ GradeLookup FindGrade(std::string_view typed) {
 
 void BuildGradeList(const std::vector<DesignationRow>& designations) {
   g_grades.clear();
+  const auto by_grade = RowsByGrade(designations);
   const int last = std::min(LastModernAlloy(), static_cast<int>(AlloyTable.size()) - 1);
+  g_grades.reserve(static_cast<std::size_t>(std::max(last, 0)));
   for (int row = 1; row <= last; ++row) {
     Grade grade{row, row >= FirstModernAlloy(), {}};
-    if (const DesignationRow* found = RowFor(designations, AlloyTable[static_cast<std::size_t>(row)].AisiType))
-      grade.designations = found->designations;
+    if (const auto found = by_grade.find(AsciiUpper(AlloyTable[static_cast<std::size_t>(row)].AisiType));
+        found != by_grade.end())
+      grade.designations = found->second->designations;
     g_grades.push_back(std::move(grade));
   }
 }

@@ -176,6 +176,14 @@ TEST(Grades, MissingDesignationsLeaveNoEnDataAndDamagedOnesEndThroughTheTrap) {
             std::vector<std::string>{"designations.tsv: is damaged (line 2: Nitrogen \"x\" is not a percentage) in " +
                                      folder.path().string()});
 
+  // Refused by its size, not read as far as the limit and then as a table with a cut last row.
+  folder.Write("designations.tsv", "Grade\tUnsNumber\tEnNumber\tEnName\tNitrogen\tOtherNames\n" +
+                                       std::string(256 * (kAlloyRecordCount + kMostModernAlloys), '#'));
+  ProgramRun large(folder.path());
+  large.Run();
+  EXPECT_EQ(large.ExitNotes(), std::vector<std::string>{"designations.tsv: is damaged (larger than a designations "
+                                                        "table can be) in " + folder.path().string()});
+
   // A modern file cut at a record's end loses grades that only their designations still name.
   folder.WriteLines("designations.tsv", {"Grade\tUnsNumber\tEnNumber\tEnName\tNitrogen\tOtherNames",
                                          "2205\tS32205\t1.4462\tX2\t0.17", "2206\tS32206\t\t\t0"});
