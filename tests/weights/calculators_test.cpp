@@ -350,7 +350,7 @@ TEST(CalculatorMenu, KeysOpenCalculatorsSoundOrLeave) {
   TempFolder folder;
   WriteWeighedAlloys(folder);
   ProgramRun run(folder.path());
-  OpenTable(run).Keys("a").Snap().Keys("e").Snap().Keys("5").Snap().Key(kDownKey).Snap()
+  OpenTable(run).Keys("a").Snap().Keys("l").Snap().Keys("5").Snap().Key(kDownKey).Snap()
       .Keys("z").Snap().Keys("a").Snap().Line("").Keys("q").Snap().Run();
   const Shot& menu = run.ShotAt(0);
   EXPECT_EQ(menu.Text(3, 22, 28), "\xC9" + std::string(26, '\xCD') + "\xBB") << menu.Dump();
@@ -360,10 +360,16 @@ TEST(CalculatorMenu, KeysOpenCalculatorsSoundOrLeave) {
   EXPECT_EQ(menu.Text(8, 23, 11), "  B. Rounds");
   EXPECT_EQ(menu.Text(9, 23, 19), "  C. Sheet or Plate");
   EXPECT_EQ(menu.Text(10, 23, 19), "  D. Pipe or Tubing");
-  EXPECT_EQ(menu.Text(12, 23, 24), "  Q. Go back to the menu");
-  EXPECT_EQ(menu.Text(16, 24, 24), " Please make a selection");
-  EXPECT_EQ(menu.Text(14, 22, 28), "\xC8" + std::string(26, '\xCD') + "\xBC");
-  EXPECT_EQ(run.TonesBetween(0, 1), TopCueTones()) << "E names no calculator";
+  // The shapes sold by size below the four, the way back below them.
+  const char* const shapes[] = {"  E. Pipe by Schedule", "  F. Square Bar", "  G. Hexagon Bar", "  H. Flat Bar",
+                                "  I. Square or Rect. Tube", "  J. Angle", "  K. Sheet by Gauge"};
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(menu.Row(11 + k), Padded(std::string(21, ' ') + "\xBA" + shapes[k] +
+                                                                 std::string(26 - std::string(shapes[k]).size(), ' ') + "\xBA"));
+  EXPECT_EQ(menu.Row(18), Padded(std::string(21, ' ') + "\xBA" + std::string(26, ' ') + "\xBA")) << "no units line in US units";
+  EXPECT_EQ(menu.Text(19, 23, 24), "  Q. Go back to the menu");
+  EXPECT_EQ(menu.Text(23, 24, 24), " Please make a selection");
+  EXPECT_EQ(menu.Text(21, 22, 28), "\xC8" + std::string(26, '\xCD') + "\xBC");
+  EXPECT_EQ(run.TonesBetween(0, 1), TopCueTones()) << "L names no calculator";
   for (const std::size_t shot : {1u, 2u, 3u, 4u}) EXPECT_EQ(run.ShotAt(shot).Row(7), menu.Row(7));
   EXPECT_TRUE(run.TonesBetween(1, 2).empty()) << "a digit is passed over silently";
   EXPECT_TRUE(run.TonesBetween(2, 3).empty()) << "so is an arrow key";
