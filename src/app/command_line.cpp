@@ -47,6 +47,8 @@ struct Request {
   std::vector<std::string> words;
   std::string document;
   bool list = false;
+  std::string pieces;     // weight
+  std::string list_file;  // weight --list
 };
 
 // Standard output may be a closed pipe or a full disk: that is a failure, not a success.
@@ -116,18 +118,23 @@ void DefineCommands(CLI::App& app, Request& request) {
       ->type_name("")
       ->expected(kFewestCompared, kMostCompared);
   CLI::App& weight = AddCommand(app, request, "weight",
-                                "One piece's weight, by the weight calculators' rules: a plate (length, width, "
-                                "thickness), a round bar (diameter, length), a wire (AWG gauge or diameter, "
-                                "length) or a pipe (outside diameter, wall, length).",
-                                "keldora weight plate 304 2000mm 1000mm 6mm", true);
-  weight.add_option("SHAPE", request.shape, "plate, bar, wire or pipe")
-      ->required()
+                                "One piece's weight by the grade's density: plate or sheet, round bar, wire, "
+                                "pipe (by outside diameter and wall, or by NPS and schedule), square, hex and "
+                                "flat bar, square or rectangular tube, angle; or a cut list's.",
+                                "keldora weight pipe 316L 2in sch40s 6m --pieces 4", true);
+  weight.add_option("SHAPE", request.shape, "plate, sheet, bar, wire, pipe, square, hex, flat, tube or angle")
       ->check(OneOf(std::vector<std::string>(std::begin(kWeightShapes), std::end(kWeightShapes))))
       ->type_name("");
-  weight.add_option("GRADE", request.grade, "a designation")->required()->type_name("");
-  weight.add_option("DIMENSIONS", request.dimensions, "each with its unit: 10mm, 2.5cm, 3m, 0.25in, 10ft")
-      ->required()
+  weight.add_option("GRADE", request.grade, "a designation")->type_name("");
+  weight.add_option("DIMENSIONS", request.dimensions,
+                    "each with its unit (10mm, 2.5cm, 3m, 0.25in, 10ft); a wire gauge (12, 4/0) or a "
+                    "diameter in inches (0.081); a sheet gauge (16ga); a pipe size and schedule (2in sch40s)")
       ->type_name("");
+  weight.add_option("--pieces", request.pieces, "how many pieces (1 to 1000000; 1 when not given)")
+      ->type_name("N");
+  weight.add_option("--list", request.list_file,
+                    "a cut list to weigh, CSV lines of shape,grade,dimensions...,pieces ('-' reads standard input)")
+      ->type_name("FILE");
   AddCommand(app, request, "search", "Lines of the documents that hold every word, as TITLE:LINE: text.",
              "keldora search pitting chloride", false)
       .add_option("WORDS", request.words, "the words; letter case aside, a word matches inside longer ones")
@@ -141,11 +148,27 @@ void DefineCommands(CLI::App& app, Request& request) {
              "keldora export --format json > grades.json", true);
 }
 
+// A piece, or a cut list; not both.
+int RunWeightCommand(const Request& request, Format format) {
+  if (!request.list_file.empty()) {
+    if (!request.shape.empty() || !request.pieces.empty()) {
+      Complain("weight: --list FILE takes no piece on the command line (the list names its pieces)");
+      return kWrongCommandLine;
+    }
+    return RunWeightList(request.list_file, format);
+  }
+  if (request.shape.empty() || request.grade.empty() || request.dimensions.empty()) {
+    Complain("weight: SHAPE GRADE DIMENSIONS... are required (or --list FILE); try 'keldora weight --help'");
+    return kWrongCommandLine;
+  }
+  return RunWeight({request.shape, request.grade, request.dimensions, request.pieces}, format);
+}
+
 int RunGradeCommand(const std::string& name, const Request& request, Format format) {
   if (name == "grades") return RunGrades(format);
   if (name == "sheet") return RunSheet(request.grade, format);
   if (name == "compare") return RunCompare(request.grades, format);
-  if (name == "weight") return RunWeight(request.shape, request.grade, request.dimensions, format);
+  if (name == "weight") return RunWeightCommand(request, format);
   return RunExport(format);
 }
 

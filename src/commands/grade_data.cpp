@@ -32,15 +32,23 @@ void LoadGradesForCommand() {
   BuildGradeList(LoadDesignations());
 }
 
-const Grade& NamedGrade(const std::string& typed) {
+const Grade* GradeNamed(const std::string& typed, std::string& refusal) {
   const GradeLookup lookup = FindGrade(TableText(typed));
-  if (lookup.grade != nullptr) return *lookup.grade;
-  std::string line = "no grade is named '" + typed + "'";
+  if (lookup.grade != nullptr) return lookup.grade;
+  refusal = "no grade is named '" + typed + "'";
   if (!lookup.candidates.empty()) {
-    line = "'" + typed + "' names several grades:";
-    for (const Grade* candidate : lookup.candidates) line += " " + Cp437ToUtf8(DesignationOf(*candidate));
+    refusal = "'" + typed + "' names several grades:";
+    for (const Grade* candidate : lookup.candidates) refusal += " " + Cp437ToUtf8(DesignationOf(*candidate));
   }
-  FailCommand(line + " (keldora grades lists them)");
+  refusal += " (keldora grades lists them)";
+  return nullptr;
+}
+
+const Grade& NamedGrade(const std::string& typed) {
+  std::string refusal;
+  const Grade* grade = GradeNamed(typed, refusal);
+  if (grade == nullptr) FailCommand(refusal);
+  return *grade;
 }
 
 std::vector<const Grade*> NamedGrades(const std::vector<std::string>& typed) {

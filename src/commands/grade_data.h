@@ -17,6 +17,8 @@ void LoadGradesForCommand();
 // The grade a typed designation names; ends the subcommand (status 1) naming it when it
 // names none, or several.
 const Grade& NamedGrade(const std::string& typed);
+// The same, or null with the reason in `refusal`.
+const Grade* GradeNamed(const std::string& typed, std::string& refusal);
 // The grades named, in the order typed, each once.
 std::vector<const Grade*> NamedGrades(const std::vector<std::string>& typed);
 

@@ -158,7 +158,7 @@ class CalculatorRun {
 
   // On the row below the last result: the pieces and weights of this visit so far.
   void ShowTotal(const Piece& piece, const std::vector<PictureValue>& values) {
-    const AlloyRow& alloy = AlloyAt(CurrentAlloy);
+    const AlloyRow& alloy = AlloyAt(*CurrentAlloy);
     total_pieces_ += piece.further[calculator_.further_questions.size() - 1];
     total_weight_ += values[values.size() - 2].Number();
     total_other_ += values.back().Number();

@@ -135,8 +135,8 @@ TEST(Commands, FailuresAndWrongCommandLinesEndWithTheirStatus) {
       {"compare 304 304", "", 2, "keldora: compare takes 2 to 4 different grades; 1 named\n"},
       {"weight plate 304 48 96in 1in", "", 2,
        "keldora: '48' is not a dimension: a positive number and its unit, as 10mm, 0.25in, 3m or 10ft\n"},
-      {"weight pipe 304 1in 0.6in 3m", "", 2, "keldora: the wall 0.6in is thicker than half the outside diameter 1in\n"},
-      {"weight bar 304 1in", "", 2, "keldora: usage: keldora weight bar GRADE DIAMETER LENGTH (dimensions with units: "
+      {"weight pipe 304 1in 0.6in 3m", "", 2, "keldora: the pipe 1in x 0.6in x 3m: the wall is thicker than half the outside diameter\n"},
+      {"weight bar 304 1in", "", 2, "keldora: usage: keldora weight bar GRADE DIAMETER LENGTH [--pieces N] (dimensions with units: "
                                     "10mm, 0.25in, 3m, 10ft)\n"},
       {"sheet 316 --format xml", "", 2,
        "keldora: sheet: --format: xml not in {text,csv,json}; try 'keldora sheet --help'\n"},
