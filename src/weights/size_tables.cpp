@@ -179,8 +179,10 @@ std::optional<int> WireGaugeNamed(std::string_view text) {
   text = Trimmed(text);
   // 1/0 to 4/0, and the same sizes as runs of zeros.
   if (text.size() == 3 && text.substr(1) == "/0" && text[0] >= '1' && text[0] <= '4') return 1 - (text[0] - '0');
-  if (text.size() >= 2 && text.size() <= 4 && text.find_first_not_of('0') == std::string_view::npos)
+  if (text.size() >= 2 && text.find_first_not_of('0') == std::string_view::npos) {
+    if (text.size() > 4) return std::nullopt;
     return 1 - static_cast<int>(text.size());
+  }
   int gauge = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), gauge);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
