@@ -391,3 +391,36 @@ TEST(CalculatorMenu, EnterGoesBackToTheAlloyChoice) {
 
 }  // namespace
 }  // namespace keldora::testing
+
+namespace keldora::testing {
+namespace {
+
+// The shapes sold by size: a row a line of pieces, the total of the visit below the last
+// result row, the refusal of a size the table lacks on the free question row.
+TEST(ShapeCalculators, ListPiecesWithTheirTotal) {
+  TempFolder folder;
+  WriteWeighedAlloys(folder);
+  ProgramRun run(folder.path());
+  OpenCalculator(run, "e").Line("2 40S").Line("20").Line("2").Line("1-1/2 sch10s").Line("10").Line("1")
+      .Line("2-3/4 40S").Snap().Line("").Keys("k").Line("16").Line("96").Line("48").Line("3").Snap().Line("")
+      .Keys("g").Line("u").Line("25").Line("3").Line("2").Snap().Run();
+  const Shot& pipe = run.ShotAt(0);
+  EXPECT_EQ(pipe.Row(1), Padded(" Alloy   Size                     Length     Pieces     Weight        Weight"));
+  // pi x 0.154 x 2.221 in2 x 240 in x 0.29 = 74.78 lb a piece; pi x 0.109 x 1.791 x 120 x 0.29
+  EXPECT_EQ(pipe.Row(2), Padded("  304    NPS 2 40S                  20.0 ft       2      149.6 lb       67.8 kg"))
+      << pipe.Dump();
+  EXPECT_EQ(pipe.Row(3), Padded("  304    NPS 1-1/2 10S              10.0 ft       1       21.3 lb        9.7 kg"));
+  EXPECT_EQ(pipe.Row(18), Padded("  304    Total at 0.2900 lb/in3                   3      170.9 lb       77.5 kg"));
+  EXPECT_EQ(pipe.Row(21), Padded(" no pipe of NPS 2-3/4 in the table: the nearest are NPS 2-1/2 and NPS 3"));
+  // 1/16 x 96 x 48 in x 0.29 = 83.52 lb a sheet.
+  EXPECT_EQ(run.ShotAt(1).Row(2), Padded("  304    16 ga 96 x 48 in                         3      250.6 lb      113.7 kg"))
+      << run.ShotAt(1).Dump();
+  // 0.866 x 625 mm2 x 3 m x 8027.17 kg/m3 = 13.03 kg a bar.
+  const Shot& hex = run.ShotAt(2);
+  EXPECT_EQ(hex.Row(2), Padded("  304    25 mm A/F                   3.0 m        2       26.1 kg       57.5 lb")) << hex.Dump();
+  EXPECT_EQ(hex.Row(18), Padded("  304    Total at  8,027 kg/m3                    2       26.1 kg       57.5 lb"));
+  EXPECT_EQ(hex.Text(19, 1, 35), " Enter Width across Flats in mm or ");
+}
+
+}  // namespace
+}  // namespace keldora::testing
