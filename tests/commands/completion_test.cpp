@@ -43,6 +43,10 @@ TEST(Completion, OffersCommandsOptionsShapesGradesAndDocuments) {
       {"weight p", "plate pipe"},
       {"weight plate 220", "2205"},
       {"weight plate 2205 1", ""},               // dimensions are typed
+      {"weight h", "hex"},
+      {"weight pipe 316L 2in sch4", "sch40s sch40"},  // a pipe's schedule after its size
+      {"weight --pieces 4 pipe 316L 2in x", "xxs"},
+      {"weight --p", "--pieces"},
       {"export --f", "--format"},
       {"show --", "--units --help --list"},
       {"search --units \"\"", "si us"},
