@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/exit_notes.h"
+#include "base/stop_signal.h"
 #include "commands/command_run.h"
 #include "commands/grade_data.h"
 #include "commands/weight_command.h"
@@ -24,11 +25,6 @@ namespace {
 // A cut list is read whole; these bound the memory it may take.
 constexpr std::size_t kLargestList = 16 * 1024 * 1024;
 constexpr std::size_t kLongestLine = 4096;
-
-struct ListedPiece {
-  long line;
-  WeighedPiece piece;
-};
 
 struct Total {
   std::string designation;  // empty for the overall total
@@ -118,95 +114,108 @@ double Other(double weight) {
 double Pounds(const Total& total) { return CurrentUnits == UnitSystem::kSi ? Other(total.weight) : total.weight; }
 double Kilograms(const Total& total) { return CurrentUnits == UnitSystem::kSi ? total.weight : Other(total.weight); }
 
-// By grade in the order they first come, then overall.
-std::vector<Total> Totals(const std::vector<ListedPiece>& pieces) {
-  std::vector<Total> totals;
-  Total overall;
-  const bool si = CurrentUnits == UnitSystem::kSi;
-  for (const ListedPiece& listed : pieces) {
-    const WeighedPiece& piece = listed.piece;
-    auto grade = std::find_if(totals.begin(), totals.end(),
+// JSON names the first of these refused lines; standard error names them all.
+constexpr std::size_t kRefusalsListed = 1000;
+
+// The pieces as they are weighed, each written at once, and the totals by grade (in the order
+// they first come) and overall after the last; the list is never held whole.
+class ListOutput {
+ public:
+  explicit ListOutput(Format format) : format_(format) {
+    if (format_ == Format::kCsv) Out(CsvHeaderLine(Row(FieldValue(), "", "", "", 0, 0, 0)));
+    if (format_ == Format::kJson) Out("{\n  \"pieces\": [");
+  }
+
+  void Add(long line, const WeighedPiece& piece) {
+    if (format_ == Format::kText) Out("line " + std::to_string(line) + ": " + PieceLine(piece));
+    if (format_ == Format::kCsv)
+      Out(CsvRecordLine(Row(static_cast<double>(line), piece.designation, piece.shape, piece.described, piece.pieces,
+                            piece.pounds, piece.kilograms)));
+    if (format_ == Format::kJson) {
+      OutputRecord record = PieceRecord(piece);
+      record.insert(record.begin(), {"line", static_cast<double>(line)});
+      Out(std::string(pieces_written_++ == 0 ? "\n    " : ",\n    ") + JsonLine(record));
+    }
+    auto grade = std::find_if(by_grade_.begin(), by_grade_.end(),
                               [&piece](const Total& total) { return total.designation == piece.designation; });
-    if (grade == totals.end()) grade = totals.insert(totals.end(), Total{piece.designation});
-    const double weight = si ? piece.kilograms : piece.pounds;
-    for (Total* total : {&*grade, &overall}) {
+    if (grade == by_grade_.end()) grade = by_grade_.insert(by_grade_.end(), Total{piece.designation});
+    const double weight = CurrentUnits == UnitSystem::kSi ? piece.kilograms : piece.pounds;
+    for (Total* total : {&*grade, &overall_}) {
       total->pieces += piece.pieces;
       total->weight += weight;
     }
   }
-  totals.push_back(overall);
-  return totals;
-}
 
-void WriteText(const std::vector<ListedPiece>& pieces, const std::vector<Total>& totals) {
-  std::string text;
-  for (const ListedPiece& listed : pieces) text += "line " + std::to_string(listed.line) + ": " + PieceLine(listed.piece);
-  for (const Total& total : totals)
-    text += (total.designation.empty() ? std::string("Total") : "AISI " + total.designation) + ": " +
-            std::to_string(total.pieces) + (total.pieces == 1 ? " piece, " : " pieces, ") +
-            WeightsText(Pounds(total), Kilograms(total)) + "\n";
-  Out(text);
-}
-
-std::string Described(const WeighedPiece& piece) { return piece.described; }
-
-void WriteCsv(const std::vector<ListedPiece>& pieces, const std::vector<Total>& totals) {
-  std::vector<OutputRecord> records;
-  for (const ListedPiece& listed : pieces)
-    records.push_back({{"line", static_cast<double>(listed.line)},
-                       {"designation", listed.piece.designation},
-                       {"shape", listed.piece.shape},
-                       {"dimensions", Described(listed.piece)},
-                       {"pieces", static_cast<double>(listed.piece.pieces)},
-                       {"weight_lb", listed.piece.pounds},
-                       {"weight_kg", listed.piece.kilograms}});
-  // The totals as rows of their own: no line, the shape "total", the grade or none.
-  for (const Total& total : totals)
-    records.push_back({{"line", FieldValue()},
-                       {"designation", total.designation},
-                       {"shape", std::string("total")},
-                       {"dimensions", std::string()},
-                       {"pieces", static_cast<double>(total.pieces)},
-                       {"weight_lb", Pounds(total)},
-                       {"weight_kg", Kilograms(total)}});
-  WriteRecords(records, Format::kCsv);
-}
-
-nlohmann::ordered_json Json(const FieldValue& value) {
-  if (const double* number = std::get_if<double>(&value)) {
-    // Whole numbers without a decimal point, as the other records write them.
-    if (std::fabs(*number) < 1e15 && *number == std::floor(*number)) return static_cast<long long>(*number);
-    return *number;
+  void Refuse(long line, const std::string& reason) {
+    ++refused_;
+    if (refusals_.size() < kRefusalsListed) refusals_.emplace_back(line, reason);
   }
-  if (const std::string* text = std::get_if<std::string>(&value)) return *text;
-  return nullptr;
-}
 
-nlohmann::ordered_json TotalJson(const Total& total) {
-  nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  if (!total.designation.empty()) object["designation"] = total.designation;
-  object["pieces"] = total.pieces;
-  object["weight_lb"] = Pounds(total);
-  object["weight_kg"] = Kilograms(total);
-  return object;
-}
-
-void WriteJson(const std::vector<ListedPiece>& pieces, const std::vector<Total>& totals,
-               const std::vector<std::pair<long, std::string>>& refused) {
-  nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  out["pieces"] = nlohmann::ordered_json::array();
-  for (const ListedPiece& listed : pieces) {
-    nlohmann::ordered_json object = {{"line", listed.line}};
-    for (const Field& field : PieceRecord(listed.piece)) object[field.key] = Json(field.value);
-    out["pieces"].push_back(object);
+  void Finish() const {
+    if (format_ == Format::kText) {
+      for (const Total& total : by_grade_) Out(TotalLine("AISI " + total.designation, total));
+      Out(TotalLine("Total", overall_));
+    }
+    if (format_ == Format::kCsv) {
+      // The totals as rows of their own: no line, the shape "total", the grade or none.
+      for (const Total& total : by_grade_) Out(CsvRecordLine(TotalRow(total)));
+      Out(CsvRecordLine(TotalRow(overall_)));
+    }
+    if (format_ == Format::kJson) FinishJson();
   }
-  out["by_grade"] = nlohmann::ordered_json::array();
-  for (std::size_t k = 0; k + 1 < totals.size(); ++k) out["by_grade"].push_back(TotalJson(totals[k]));
-  out["total"] = TotalJson(totals.back());
-  out["refused"] = nlohmann::ordered_json::array();
-  for (const auto& [line, reason] : refused) out["refused"].push_back({{"line", line}, {"reason", reason}});
-  Out(out.dump(2) + "\n");
-}
+
+  bool AnyRefused() const { return refused_ > 0; }
+
+ private:
+  static OutputRecord Row(FieldValue line, const std::string& designation, const std::string& shape,
+                          const std::string& dimensions, long pieces, double pounds, double kilograms) {
+    return {{"line", std::move(line)},
+            {"designation", designation},
+            {"shape", shape},
+            {"dimensions", dimensions},
+            {"pieces", static_cast<double>(pieces)},
+            {"weight_lb", pounds},
+            {"weight_kg", kilograms}};
+  }
+
+  static OutputRecord TotalRow(const Total& total) {
+    return Row(FieldValue(), total.designation, "total", "", total.pieces, Pounds(total), Kilograms(total));
+  }
+
+  static std::string TotalLine(const std::string& name, const Total& total) {
+    return name + ": " + std::to_string(total.pieces) + (total.pieces == 1 ? " piece, " : " pieces, ") +
+           WeightsText(Pounds(total), Kilograms(total)) + "\n";
+  }
+
+  static OutputRecord TotalRecord(const Total& total) {
+    OutputRecord record;
+    if (!total.designation.empty()) record.push_back({"designation", total.designation});
+    record.push_back({"pieces", static_cast<double>(total.pieces)});
+    record.push_back({"weight_lb", Pounds(total)});
+    record.push_back({"weight_kg", Kilograms(total)});
+    return record;
+  }
+
+  void FinishJson() const {
+    std::string text = pieces_written_ > 0 ? "\n  ],\n  \"by_grade\": [" : "],\n  \"by_grade\": [";
+    for (std::size_t k = 0; k < by_grade_.size(); ++k) text += (k == 0 ? "\n    " : ",\n    ") + JsonLine(TotalRecord(by_grade_[k]));
+    text += by_grade_.empty() ? "],\n" : "\n  ],\n";
+    text += "  \"total\": " + JsonLine(TotalRecord(overall_)) + ",\n  \"refused_lines\": " + std::to_string(refused_) +
+            ",\n  \"refused\": [";
+    for (std::size_t k = 0; k < refusals_.size(); ++k)
+      text += (k == 0 ? "\n    " : ",\n    ") +
+              JsonLine({{"line", static_cast<double>(refusals_[k].first)}, {"reason", refusals_[k].second}});
+    text += refusals_.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    Out(text);
+  }
+
+  Format format_;
+  long pieces_written_ = 0;
+  std::vector<Total> by_grade_;
+  Total overall_;
+  long refused_ = 0;
+  std::vector<std::pair<long, std::string>> refusals_;
+};
 
 }  // namespace
 
@@ -214,29 +223,29 @@ int RunWeightList(const std::string& file, Format format) {
   const std::string bytes = ReadList(file);
   LoadGradesForCommand();
   const std::string name = file == "-" ? "standard input" : file;
-  std::vector<ListedPiece> pieces;
-  std::vector<std::pair<long, std::string>> refused;
+  ListOutput output(format);
+  bool weighed_any = false;
   long number = 0;
   for (std::size_t start = 0; start < bytes.size();) {
     const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
     const std::string_view line(bytes.data() + start, end - start);
     start = end + 1;
     ++number;
+    EndIfStopSignalled();
     const std::string trimmed = Trimmed(line);
-    if (trimmed.empty() || trimmed.starts_with('#') || (pieces.empty() && refused.empty() && IsHeader(line))) continue;
-    Weighing weighing = WeighLine(line);
+    if (trimmed.empty() || trimmed.starts_with('#') || (!weighed_any && !output.AnyRefused() && IsHeader(line)))
+      continue;
+    const Weighing weighing = WeighLine(line);
     if (weighing.piece) {
-      pieces.push_back({number, std::move(*weighing.piece)});
+      output.Add(number, *weighing.piece);
+      weighed_any = true;
       continue;
     }
-    refused.emplace_back(number, weighing.refusal);
+    output.Refuse(number, weighing.refusal);
     Complain(WithVisibleControls(name) + ":" + std::to_string(number) + ": " + weighing.refusal);
   }
-  const std::vector<Total> totals = Totals(pieces);
-  if (format == Format::kText) WriteText(pieces, totals);
-  if (format == Format::kCsv) WriteCsv(pieces, totals);
-  if (format == Format::kJson) WriteJson(pieces, totals, refused);
-  return refused.empty() ? kCommandDone : kCommandFailed;
+  output.Finish();
+  return output.AnyRefused() ? kCommandFailed : kCommandDone;
 }
 
 }  // namespace keldora
