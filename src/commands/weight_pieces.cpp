@@ -154,19 +154,25 @@ struct ShapeForm {
   std::vector<std::vector<std::string_view>> forms;  // the keys of each form, by their count
   std::string_view usage;
   std::optional<CalculatorKind> calculator;
-  double (*section)(const std::vector<double>& sides);
+  double (*section)(const std::vector<double>& sides, bool si);
   // The sides' fault that makes no shape; empty when there is none.
   std::string (*fault)(const std::vector<double>& sides);
 };
 
-double Round(const std::vector<double>& s) { return RoundSection(s[0]); }
-double Square(const std::vector<double>& s) { return SquareSection(s[0]); }
-double Hex(const std::vector<double>& s) { return HexSection(s[0]); }
-double Flat(const std::vector<double>& s) { return FlatSection(s[0], s[1]); }
-double Pipe(const std::vector<double>& s) { return PipeSection(s[0], s[1]); }
+// The sides in inches, or in millimetres when `si`.
+double Round(const std::vector<double>& s, bool) { return RoundSection(s[0]); }
+double Square(const std::vector<double>& s, bool) { return SquareSection(s[0]); }
+double Hex(const std::vector<double>& s, bool) { return HexSection(s[0]); }
+double Flat(const std::vector<double>& s, bool) { return FlatSection(s[0], s[1]); }
+double Pipe(const std::vector<double>& s, bool) { return PipeSection(s[0], s[1]); }
 // Three sides given are a square tube, or an angle of equal legs.
-double Tube(const std::vector<double>& s) { return s.size() == 2 ? TubeSection(s[0], s[0], s[1]) : TubeSection(s[0], s[1], s[2]); }
-double Angle(const std::vector<double>& s) { return s.size() == 2 ? AngleSection(s[0], s[0], s[1]) : AngleSection(s[0], s[1], s[2]); }
+double Tube(const std::vector<double>& s, bool si) {
+  const double unit = si ? 1 : kMillimetresPerInch;
+  return s.size() == 2 ? TubeSection(s[0], s[0], s[1], unit) : TubeSection(s[0], s[1], s[2], unit);
+}
+double Angle(const std::vector<double>& s, bool) {
+  return s.size() == 2 ? AngleSection(s[0], s[0], s[1]) : AngleSection(s[0], s[1], s[2]);
+}
 
 std::string NoFault(const std::vector<double>&) { return {}; }
 std::string PipeFault(const std::vector<double>& s) {
@@ -265,7 +271,7 @@ double PieceWeight(const ShapeForm& form, const Measured& measured, float densit
     return Calculator(*form.calculator, units).weight(CalculatorPiece(*form.calculator, measured, si), density);
   std::vector<double> sides;
   for (const Side& side : measured.sides) sides.push_back(si ? side.millimetres : side.inches);
-  const double volume = form.section(sides) * (si ? measured.length.millimetres : measured.length.inches);
+  const double volume = form.section(sides, si) * (si ? measured.length.millimetres : measured.length.inches);
   return si ? KilogramsPerCubicMetre(density) * volume / 1e9 : density * volume;
 }
 

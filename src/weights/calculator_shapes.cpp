@@ -9,6 +9,7 @@
 #include <string>
 
 #include "picture/picture.h"
+#include "units/quantities.h"
 #include "weights/cross_sections.h"
 #include "weights/size_tables.h"
 
@@ -84,19 +85,22 @@ std::string TakeSiGauge(std::string_view answer, Piece& piece) { return TakeGaug
 // What a shape computes; the piece holds the first dimension, then the further answers with
 // the length and the number of pieces last.
 struct ShapeRule {
-  double (*section)(const Piece& piece);  // in the square of the unit of the sides
+  double (*section)(const Piece& piece, bool si);  // in the square of the unit of the sides
   std::size_t sides;                      // further answers that are sides
   std::string (*size)(const Piece& piece, std::string_view unit);
   bool length_in_side_unit;  // the sheet's length, in inches or mm
 };
 
-double Pipe(const Piece& piece) { return PipeSection(piece.first, piece.second); }
-double Square(const Piece& piece) { return SquareSection(piece.first); }
-double Hex(const Piece& piece) { return HexSection(piece.first); }
-double Flat(const Piece& piece) { return FlatSection(piece.first, piece.further[0]); }
-double Tube(const Piece& piece) { return TubeSection(piece.first, piece.further[0], piece.further[1]); }
-double Angle(const Piece& piece) { return AngleSection(piece.first, piece.further[0], piece.further[1]); }
-double Sheet(const Piece& piece) { return FlatSection(piece.first, piece.further[1]); }
+double Pipe(const Piece& piece, bool) { return PipeSection(piece.first, piece.second); }
+double Square(const Piece& piece, bool) { return SquareSection(piece.first); }
+double Hex(const Piece& piece, bool) { return HexSection(piece.first); }
+double Flat(const Piece& piece, bool) { return FlatSection(piece.first, piece.further[0]); }
+// The wall in inches on the US calculator, in millimetres on the SI one.
+double Tube(const Piece& piece, bool si) {
+  return TubeSection(piece.first, piece.further[0], piece.further[1], si ? 1 : kMillimetresPerInch);
+}
+double Angle(const Piece& piece, bool) { return AngleSection(piece.first, piece.further[0], piece.further[1]); }
+double Sheet(const Piece& piece, bool) { return FlatSection(piece.first, piece.further[1]); }
 
 std::string NamedSize(const Piece& piece, std::string_view) { return piece.size_text; }
 std::string OneSide(const Piece& piece, std::string_view unit) { return Sides(piece, 0, unit); }
@@ -167,7 +171,7 @@ template <bool kSi>
 float Weigh(const ShapeRule& rule, const Piece& piece, float density, std::size_t length_answer,
             std::size_t pieces_answer) {
   const double length = piece.further[length_answer] * (rule.length_in_side_unit ? 1.0 : kSi ? 1000.0 : 12.0);
-  const double volume = rule.section(piece) * length * piece.further[pieces_answer];
+  const double volume = rule.section(piece, kSi) * length * piece.further[pieces_answer];
   if (kSi) return static_cast<float>(KilogramsPerCubicMetre(density) * volume / kCubicMillimetresPerCubicMetre);
   return static_cast<float>(density * volume);
 }

@@ -13,8 +13,10 @@ double HexSection(double across_flats) { return std::numbers::sqrt3 / 2 * across
 double FlatSection(double width, double thickness) { return width * thickness; }
 double PipeSection(double outside, double wall) { return std::numbers::pi * wall * (outside - wall); }
 
-double TubeSection(double width, double height, double wall) {
-  const double outer_radius = 2 * wall, inner_radius = wall;
+double TubeSection(double width, double height, double wall, double millimetres_per_unit) {
+  const double wall_mm = wall * millimetres_per_unit;
+  const double outer_radius = wall * (wall_mm <= 6 ? 2 : wall_mm <= 10 ? 2.5 : 3);
+  const double inner_radius = outer_radius - wall;
   const double corners = (4 - std::numbers::pi) * (outer_radius * outer_radius - inner_radius * inner_radius);
   return 2 * wall * (width + height - 2 * wall) - corners;
 }

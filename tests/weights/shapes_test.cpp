@@ -24,9 +24,12 @@ TEST(CrossSections, EachShapeByItsFormula) {
       {"flat 50 x 10", FlatSection(50, 10), 500},
       {"pipe 60.3 x 3.91", PipeSection(60.3, 3.91), 692.673742},   // pi/4 (60.3^2 - 52.48^2)
       {"pipe, wall of half the diameter", PipeSection(2, 1), std::numbers::pi},
-      // 2t(B+H-2t) less the corners' (4 - pi)(ro^2 - ri^2), ro = 2t, ri = t.
-      {"tube 40 x 40 x 2", TubeSection(40, 40, 2), 293.699112},
-      {"tube 100 x 50 x 5", TubeSection(100, 50, 5), 1335.619449},
+      // 2t(B+H-2t) less the corners' (4 - pi)(ro^2 - ri^2), ro = 2t to 6 mm, ri = ro - t.
+      {"tube 40 x 40 x 2", TubeSection(40, 40, 2, 1), 293.699112},
+      {"tube 100 x 50 x 5", TubeSection(100, 50, 5, 1), 1335.619449},
+      {"tube 100 x 100 x 10, ro = 2.5t", TubeSection(100, 100, 10, 1), 3256.637061},
+      {"tube 200 x 200 x 12.5, ro = 3t", TubeSection(200, 200, 12.5, 1), 8704.369261},
+      {"tube 2 x 2 x 0.25 in, ro = 2.5t", TubeSection(2, 2, 0.25, 25.4), 1.535398},
       {"angle 50 x 50 x 5", AngleSection(50, 50, 5), 475},
       {"angle 75 x 50 x 6", AngleSection(75, 50, 6), 714},
   };
