@@ -46,8 +46,10 @@ std::string Spoken(std::string_view key) {
 }
 
 // A dimension with its unit, more than 0 and no longer than the longest.
-bool TakeSide(const std::string& text, std::string_view key, Measured& measured, Side& side) {
-  const std::optional<TypedLength> typed = LengthTyped(text);
+bool TakeSide(const std::string& typed_text, std::string_view key, Measured& measured, Side& side,
+              std::string_view unit_unsaid = "") {
+  const std::string& text = typed_text;
+  const std::optional<TypedLength> typed = LengthTyped(text + std::string(unit_unsaid));
   if (!typed) {
     measured.refusal = "'" + text + "' is not a dimension: " + std::string(kUnitsHint);
     return false;
@@ -98,7 +100,7 @@ bool TakeWire(const std::string& text, UnitSystem units, Measured& measured) {
   measured.fields.push_back({"gauge", FieldValue()});
   Side side;
   const bool bare = LengthTyped(text + "in") && !LengthTyped(text);
-  if (!TakeSide(bare ? text + "in" : text, "diameter", measured, side)) return false;
+  if (!TakeSide(text, "diameter", measured, side, bare ? "in" : "")) return false;
   measured.sides.push_back(side);
   return true;
 }
