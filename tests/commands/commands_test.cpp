@@ -98,6 +98,49 @@ TEST(Commands, JsonReadsBackAsItsFileReads) {
   EXPECT_NEAR(plate.at("weight_kg").get<double>(), 151.54, 0.005);
 }
 
+// Names of choices in any letter case, and grades between blanks or commas as the alloy list
+// reads them, give what the plain line gives.
+TEST(Commands, ChoicesInAnyCaseAndGradesBetweenCommas) {
+  const struct {
+    const char* plain;
+    const char* written;
+  } cases[] = {
+      {"grades --format csv --units us", "grades --format CSV --units US"},
+      {"compare 304 316 --format json --units si", "compare 304 316 --format Json --units SI"},
+      {"weight plate 304 1in 2in 3in --units us", "weight PLATE 304 1in 2in 3in --units Us"},
+      {"compare 304L 316L --units us", "compare 304L,316L --units us"},
+      {"compare 304L 316L --units us", "compare 304L, 316L --units us"},
+      {"compare 304L 316L 2205 --units us", "compare '304L 316L' ,2205 --units us"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.written);
+    const Outcome plain = OnBundledData(test.plain);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const Outcome written = OnBundledData(test.written);
+    EXPECT_EQ(written.status, 0);
+    EXPECT_EQ(written.err, "");
+    EXPECT_EQ(written.out, plain.out);
+  }
+}
+
+// CSV and JSON keep their keys and units whatever the guide remembers; text follows it.
+TEST(Commands, RecordsFollowOnlyTheUnitsOption) {
+  const TempFolder config;
+  fs::create_directories(config.path() / "keldora");
+  Write(config.path() / "keldora/settings", "units = si\n");
+  const std::string environment =
+      "KELDORA_DATA='" + RunFolder().string() + "' XDG_CONFIG_HOME='" + config.path().string() + "'";
+  const Outcome json = RunKeldora(config.path(), "sheet 316 --format json", environment);
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_TRUE(nlohmann::json::parse(json.out).contains("tensile_strength_psi"));
+  const Outcome csv = RunKeldora(config.path(), "export --format csv", environment + " KELDORA_UNITS=si");
+  EXPECT_EQ(csv.out, ReadBytes(kExpected / "export.csv")) << "in US units, as without a setting";
+  const Outcome asked = RunKeldora(config.path(), "sheet 316 --format json --units si", environment);
+  EXPECT_TRUE(nlohmann::json::parse(asked.out).contains("tensile_strength_mpa"));
+  const Outcome text = RunKeldora(config.path(), "sheet 316", environment);
+  EXPECT_NE(text.out.find("MPa"), std::string::npos) << text.out;
+}
+
 // A document is shown as its file holds it, in UTF-8 with line feeds.
 TEST(Commands, ShowWritesTheWholeDocument) {
   const Outcome outcome = OnBundledData("show 'heat treating of stainless steels'");
@@ -131,15 +174,17 @@ TEST(Commands, FailuresAndWrongCommandLinesEndWithTheirStatus) {
       {"search qqqzzz", "", 1, ""},  // as grep: nothing found, nothing said
       {"search qqqzzz", "KELDORA_DATA='" + one_lost.path().string() + "'", 1,
        "keldora: PITTING.TXT: not found in " + one_lost.path().string() + ", left out of the search\n"},
-      {"show", "", 2, "keldora: show: DOCUMENT is required (or --list); try 'keldora show --help'\n"},
-      {"compare 304 304", "", 2, "keldora: compare takes 2 to 4 different grades; 1 named\n"},
+      {"show", "", 2, "keldora: show needs DOCUMENT (a title or a file name) or --list; try 'keldora show --help'\n"},
+      {"compare 304 304", "", 2, "keldora: compare takes 2 to 4 different grades, not 1\n"},
+      {"compare 304,316,410,430,2205", "", 2, "keldora: compare takes 2 to 4 different grades, not more\n"},
+      {"compare '304, 2207'", "", 1, "keldora: no grade is named '2207' (keldora grades lists them)\n"},
       {"weight plate 304 48 96in 1in", "", 2,
        "keldora: '48' is not a dimension: a positive number and its unit, as 10mm, 0.25in, 3m or 10ft\n"},
       {"weight pipe 304 1in 0.6in 3m", "", 2, "keldora: the wall 0.6in is thicker than half the outside diameter 1in\n"},
       {"weight bar 304 1in", "", 2, "keldora: usage: keldora weight bar GRADE DIAMETER LENGTH (dimensions with units: "
                                     "10mm, 0.25in, 3m, 10ft)\n"},
       {"sheet 316 --format xml", "", 2,
-       "keldora: sheet: --format: xml not in {text,csv,json}; try 'keldora sheet --help'\n"},
+       "keldora: sheet: --format takes text, csv or json, not 'xml'; try 'keldora sheet --help'\n"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.arguments);

@@ -1,0 +1,170 @@
+#include "app/command_refusal.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/command_options.h"
+#include "app/help_layout.h"
+#include "base/excerpt.h"
+
+namespace keldora {
+namespace {
+
+// How a refusal about a command's options starts: "sheet: ", nothing at the top.
+std::string Subject(const CLI::App* command) { return command ? command->get_name() + ": " : std::string(); }
+
+std::string HelpHint(const CLI::App* command) {
+  return "; try 'keldora " + (command ? command->get_name() + " " : std::string()) + "--help'";
+}
+
+std::string Quoted(const std::string& word) { return "'" + Excerpt(word) + "'"; }
+
+std::vector<std::string> CommandNames(const CLI::App& app) {
+  std::vector<std::string> names;
+  for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
+    names.push_back(command->get_name());
+  return names;
+}
+
+const CLI::App* CommandNamed(const CLI::App& app, const std::string& name) {
+  for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
+    if (command->get_name() == name) return command;
+  return nullptr;
+}
+
+std::string NoSuchCommand(const CLI::App& app, const std::string& word) {
+  return "no command is called " + Quoted(word) + "; the commands are " + Alternatives(CommandNames(app), "and");
+}
+
+bool IsArgument(const CLI::Option* option) { return option->get_positional() && !option->nonpositional(); }
+bool IsOption(const CLI::Option* option) { return option->nonpositional(); }
+
+// "--units, --format or --help"; at the top, the options and "a command".
+std::string OptionNames(const CLI::App& context, bool top) {
+  std::vector<std::string> names;
+  const CLI::Option* help = context.get_help_ptr();
+  for (const CLI::Option* option : context.get_options(IsOption))
+    if (option != help)
+      for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+  if (help != nullptr) names.push_back("--help");
+  if (top) names.push_back("a command");
+  return Alternatives(names);
+}
+
+const CLI::Option* FlagNamed(const CLI::App& context, const std::string& long_name) {
+  for (const CLI::Option* option : context.get_options(IsOption))
+    if (option->get_items_expected_max() == 0 && option->check_lname(long_name)) return option;
+  return nullptr;
+}
+
+// "a grade", "2 to 4 grades", "at least 1 word": the argument's name in lower case is its noun.
+std::string CountOf(const CLI::Option& argument) {
+  std::string noun = argument.get_name(true);
+  std::transform(noun.begin(), noun.end(), noun.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+  const int fewest = argument.get_expected_min();
+  const int most = argument.get_expected_max();
+  if (most == 1) return "one " + noun;
+  if (most >= (1 << 20)) return "at least " + std::to_string(fewest) + " " + noun + (fewest == 1 ? "" : "s");
+  return std::to_string(fewest) + (fewest == most ? "" : " to " + std::to_string(most)) + " " + noun + "s";
+}
+
+// A word after "--" is an argument even when it starts with a dash.
+bool IsOperand(const std::vector<std::string>& words, const std::string& word) {
+  const auto found = std::find(words.begin(), words.end(), word);
+  return std::find(words.begin(), found, "--") != found;
+}
+
+std::string Unexpected(const CLI::App& app, const CLI::App* command, const std::vector<std::string>& words,
+                       const std::string& extra) {
+  const bool argument = IsOperand(words, extra) || !extra.starts_with('-');
+  if (!command) return argument ? NoSuchCommand(app, extra) : "unknown option " + Quoted(extra) + "; keldora takes " + OptionNames(app, true);
+  if (!argument) return command->get_name() + ": unknown option " + Quoted(extra) + "; it takes " + OptionNames(*command, false);
+  const std::string arguments = ArgumentsUsage(*command);
+  return command->get_name() + " takes " + (arguments.empty() ? "no arguments, not " : "only " + arguments + ", not also ") +
+         Quoted(extra);
+}
+
+// The message of a validator of ours is whole after the parser's "NAME: ".
+std::string Invalid(const CLI::App* command, const std::string& message) {
+  std::string text = message;
+  if (const CLI::App* context = command)
+    for (const CLI::Option* option : context->get_options()) {
+      const std::string prefix = option->get_name(IsArgument(option)) + ": ";
+      if (text.starts_with(prefix)) text.erase(0, prefix.size());
+    }
+  return Subject(command) + text;
+}
+
+// An option written without its value, or an argument given too few or too many times.
+std::string Miscounted(const CLI::App& context, const std::vector<std::string>& words) {
+  for (const CLI::Option* option : context.get_options(IsOption)) {
+    if (option->count() > 0 || option->get_items_expected_min() == 0) continue;
+    const bool written = std::any_of(words.begin(), words.end(), [option](const std::string& word) {
+      return word.starts_with("-") && !word.starts_with("--=") && option->check_name(word.substr(0, word.find('=')));
+    });
+    if (!written) continue;
+    const std::string type = option->get_type_name();
+    const bool choices = type.find('|') != std::string::npos;
+    std::string names = type;
+    std::replace(names.begin(), names.end(), '|', ' ');
+    return context.get_name() + ": " + option->get_name() + " needs a value" + (choices ? ": " + Alternatives(CLI::detail::split(names, ' ')) : "");
+  }
+  for (const CLI::Option* argument : context.get_options(IsArgument)) {
+    const int given = static_cast<int>(argument->count());
+    if (given == 0 && argument->get_required() && argument->get_expected_min() <= 1)
+      return context.get_name() + " needs " + argument->get_name(true) + ": " + argument->get_description();
+    if ((given > 0 || argument->get_required()) && (given < argument->get_expected_min() || given > argument->get_expected_max()))
+      return context.get_name() + " takes " + CountOf(*argument) + ", not " + std::to_string(given);
+  }
+  return {};
+}
+
+std::string LowerFirst(std::string text) {
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
+
+}  // namespace
+
+const CLI::App* ChosenCommand(const CLI::App& app) {
+  const std::vector<CLI::App*> chosen = app.get_subcommands();
+  return chosen.empty() ? nullptr : chosen.front();
+}
+
+PreparedWords PrepareWords(const CLI::App& app, const std::vector<std::string>& words) {
+  PreparedWords prepared{words, {}};
+  if (!words.empty() && words.front() == "--") {
+    if (words.size() == 1) return {{}, {}};
+    if (CommandNamed(app, words[1]) == nullptr) return {{}, NoSuchCommand(app, words[1]) + HelpHint(nullptr)};
+    prepared.words = {words[1], "--"};
+    prepared.words.insert(prepared.words.end(), words.begin() + 2, words.end());
+  }
+  const CLI::App* context = nullptr;
+  for (const std::string& word : prepared.words) {
+    if (word == "--") break;
+    if (!context && !word.starts_with('-')) context = CommandNamed(app, word);
+    const std::size_t equals = word.find('=');
+    if (!word.starts_with("--") || equals == std::string::npos) continue;
+    const std::string name = word.substr(2, equals - 2);
+    if (FlagNamed(context ? *context : app, name) != nullptr || (context && FlagNamed(app, name) != nullptr))
+      return {{}, Subject(context) + "--" + name + " takes no value, not " + Quoted(word.substr(equals + 1)) + HelpHint(context)};
+  }
+  return prepared;
+}
+
+std::string RefusalOf(const CLI::App& app, const CLI::ParseError& error, const std::vector<std::string>& words) {
+  const CLI::App* command = ChosenCommand(app);
+  std::string sentence;
+  const std::vector<std::string> extras = app.remaining(true);
+  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr && !extras.empty())
+    sentence = Unexpected(app, command, words, extras.front());
+  else if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr)
+    sentence = Invalid(command, error.what());
+  else if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr ||
+           dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr)
+    sentence = Miscounted(command ? *command : app, words);
+  if (sentence.empty()) sentence = Subject(command) + LowerFirst(error.what());
+  return sentence + HelpHint(command);
+}
+
+}  // namespace keldora
