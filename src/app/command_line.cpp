@@ -50,6 +50,7 @@ struct Request {
   std::vector<std::string> words;
   std::string document;
   bool list = false;
+  bool raw = false;
 };
 
 // Standard output may be a closed pipe or a full disk: that is a failure, not a success.
@@ -129,6 +130,9 @@ void DefineCommands(CLI::App& app, Request& request) {
                               "keldora show \"HEAT TREATING OF STAINLESS STEELS\"", false);
   show.add_option("DOCUMENT", request.document, "its title or its file name (HeaTreat.txt, or HeaTreat)")->type_name("");
   show.add_flag("-l,--list", request.list, "list every document's file name and title");
+  show.add_flag("--raw", request.raw,
+                "control characters as the file holds them, for a program that wants them (otherwise shown "
+                "as escapes such as \\e, so that none acts on a terminal)");
   AddCommand(app, request, "export", "The whole alloy table: every grade's sheet, or all the records.",
              "keldora export --format json > grades.json", true);
 }
@@ -161,7 +165,7 @@ int RunSubcommand(const CLI::App& command, const Request& request) {
   return RunCommand([&] {
     UseCommandUnits(units);
     if (name == "search") return RunSearch(request.words, LibraryDocuments());
-    if (name == "show") return RunShow(request.document, request.list, LibraryDocuments());
+    if (name == "show") return RunShow(request.document, request.list, request.raw, LibraryDocuments());
     return RunGradeCommand(name, request, FormatNamed(request.format));
   });
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/cp437.h"
+#include "base/excerpt.h"
 #include "base/shell_word.h"
 #include "commands/command_run.h"
 #include "documents/line_match.h"
@@ -44,13 +45,14 @@ DocumentList EachFileOnce(const DocumentList& documents) {
   return once;
 }
 
-void WriteDocument(const TitledDocument& document) {
+void WriteDocument(const TitledDocument& document, bool raw) {
   OpenTextFile(document.file_name);
   while (!AtEndOfFile()) {
     LinePart part;
     do {
       part = ReadLinePart(kLinePart);
-      Out(Cp437ToUtf8(part.text));
+      const std::string text = Cp437ToUtf8(part.text);
+      raw ? OutAsItIs(text) : Out(text);
     } while (!part.line_ended);
     Out("\n");
   }
@@ -89,12 +91,12 @@ int RunSearch(const std::vector<std::string>& words, const DocumentList& documen
   return outcome.hits.empty() || outcome.unread > 0 ? kCommandFailed : kCommandDone;
 }
 
-int RunShow(const std::string& wanted, bool list, const DocumentList& documents) {
+int RunShow(const std::string& wanted, bool list, bool raw, const DocumentList& documents) {
   if (list) return ListDocuments(documents);
   const auto found = std::find_if(documents.begin(), documents.end(),
                                   [&wanted](const TitledDocument& document) { return Names(document, wanted); });
   if (found == documents.end()) FailCommand("no document is called '" + wanted + "' (keldora show --list lists them)");
-  WriteDocument(*found);
+  WriteDocument(*found, raw);
   return kCommandDone;
 }
 

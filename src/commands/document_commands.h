@@ -14,7 +14,8 @@ namespace keldora {
 int RunSearch(const std::vector<std::string>& words, const DocumentList& documents);
 
 // The document of that title or file name (letter case aside, the file's extension may be
-// left off), whole, as UTF-8 text; with `list`, every document's file name and title.
-int RunShow(const std::string& document, bool list, const DocumentList& documents);
+// left off), whole, as UTF-8 text, its control characters as escapes unless `raw`; with
+// `list`, every document's file name and title.
+int RunShow(const std::string& document, bool list, bool raw, const DocumentList& documents);
 
 }  // namespace keldora

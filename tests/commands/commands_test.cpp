@@ -153,6 +153,23 @@ TEST(Commands, ShowWritesTheWholeDocument) {
   EXPECT_EQ(OnBundledData("show heatreat").out, outcome.out) << "by its file name, without its extension";
 }
 
+// A document's control bytes reach standard output as escapes, which act on no terminal;
+// tabs stay, and --raw gives the bytes as they are.
+TEST(Commands, ControlBytesOfADocumentAreShownAsEscapes) {
+  const TempFolder data;
+  data.CopyFromRunFolder("YOVADATA");
+  data.Write("HeaTreat.txt", std::string("zqx\x1b[2J\tend\x07\x7f\x1b]0;title\x07\r\nnext\r\n"));
+  const std::string environment = "KELDORA_DATA='" + data.path().string() + "'";
+  const Outcome shown = RunKeldora(data.path(), "show heatreat", environment);
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  EXPECT_EQ(shown.out, "zqx\\e[2J\tend\\x07\\x7f\\e]0;title\\x07\nnext\n");
+  const Outcome raw = RunKeldora(data.path(), "show heatreat --raw", environment);
+  EXPECT_EQ(raw.out, "zqx\x1b[2J\tend\x07\x7f\x1b]0;title\x07\nnext\n");
+  const Outcome found = RunKeldora(data.path(), "search zqx", environment);
+  EXPECT_NE(found.out.find("zqx\\e[2J\tend\\x07"), std::string::npos) << found.out;
+  EXPECT_EQ(found.out.find('\x1b'), std::string::npos);
+}
+
 TEST(Commands, FailuresAndWrongCommandLinesEndWithTheirStatus) {
   const TempFolder documents_only;
   documents_only.CopyFromRunFolder("ECONOMIC.TXT");
