@@ -51,6 +51,8 @@ struct Request {
   std::string document;
   bool list = false;
   bool raw = false;
+  bool count = false;  // search
+  bool files = false;  // search
 };
 
 // Standard output may be a closed pipe or a full disk: that is a failure, not a success.
@@ -121,11 +123,15 @@ void DefineCommands(CLI::App& app, Request& request) {
   weight.add_option("DIMENSION", request.dimensions, "each with its unit: 10mm, 2.5cm, 3m, 0.25in, 10ft")
       ->required()
       ->type_name("");
-  AddCommand(app, request, "search", "Lines of the documents that hold every word, as TITLE:LINE: text.",
-             "keldora search pitting chloride", false)
-      .add_option("WORD", request.words, "the words; letter case aside, a word matches inside longer ones")
+  CLI::App& search = AddCommand(app, request, "search",
+                                "Lines of the documents that hold every word, as FILE:LINE:COLUMN: text, as grep -n "
+                                "--column writes them.",
+                                "keldora search pitting chloride", true);
+  search.add_option("WORD", request.words, "the words; letter case aside, a word matches inside longer ones")
       ->required()
       ->type_name("");
+  search.add_flag("-c,--count", request.count, "each document's number of lines found, as FILE:COUNT");
+  search.add_flag("-l,--files-with-matches", request.files, "the file names of the documents with lines found");
   CLI::App& show = AddCommand(app, request, "show", "A document, whole, as text.",
                               "keldora show \"HEAT TREATING OF STAINLESS STEELS\"", false);
   show.add_option("DOCUMENT", request.document, "its title or its file name (HeaTreat.txt, or HeaTreat)")->type_name("");
@@ -164,7 +170,8 @@ int RunSubcommand(const CLI::App& command, const Request& request) {
                                                                   : std::nullopt;
   return RunCommand([&] {
     UseCommandUnits(units);
-    if (name == "search") return RunSearch(request.words, LibraryDocuments());
+    if (name == "search")
+      return RunSearch(request.words, {FormatNamed(request.format), request.count, request.files}, LibraryDocuments());
     if (name == "show") return RunShow(request.document, request.list, request.raw, LibraryDocuments());
     return RunGradeCommand(name, request, FormatNamed(request.format));
   });

@@ -55,6 +55,9 @@ const OutputCase kOutputs[] = {
     {"weight pipe 304 2in 0.25in 20ft --units us", "weight_pipe_304.txt"},
     {"weight wire 304 12 100ft --units si --format csv", "weight_wire_304_si.csv"},
     {"search pitting chloride --units us", "search_pitting_chloride.txt"},
+    {"search pitting chloride --format csv", "search_pitting_chloride.csv"},
+    {"search chloride --count", "search_chloride_count.txt"},
+    {"search pitting chloride -l", "search_pitting_chloride_files.txt"},
     {"show --list", "show_list.txt"},
     {"export --units us --format csv", "export.csv"},
 };
