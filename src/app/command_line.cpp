@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "alloys/comparison.h"
 #include "app/command_options.h"
 #include "app/command_refusal.h"
 #include "app/data_folder.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "alloys/alloy_record_layout.h"
+#include "grades/alloy_record_layout.h"
 #include "base/shell_word.h"
 #include "files/files.h"
 
