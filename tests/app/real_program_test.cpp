@@ -119,6 +119,25 @@ TEST(CommandLine, HelpFitsItsWidth) {
   }
 }
 
+// On a terminal, help is wrapped for its width when that is narrower than 80 columns.
+TEST(CommandLine, HelpOnANarrowTerminalFitsItsWidth) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  const TempFolder folder;
+  TmuxSession terminal(folder.path(),
+                       "sh -c 'stty cols 50; " + std::string(KELDORA_BINARY) + " weight --help; echo END; sleep 30'");
+  ASSERT_TRUE(terminal.WaitFor("END")) << terminal.Debug();
+  std::size_t widest = 0;
+  std::string text;
+  for (std::string row : terminal.CaptureWithHistory()) {
+    row.erase(row.find_last_not_of(' ') + 1);
+    widest = std::max(widest, row.size());
+    text += row + "\n";
+  }
+  EXPECT_LE(widest, 50u) << text;
+  EXPECT_GT(widest, 40u) << text;
+  EXPECT_NE(text.find("Usage: keldora weight SHAPE GRADE"), std::string::npos) << text;
+}
+
 // What the user typed or set comes back on standard error with its control characters made
 // visible, so that none acts on the terminal.
 TEST(CommandLine, StandardErrorShowsControlCharactersAsEscapes) {
