@@ -52,6 +52,7 @@ struct Request {
   bool raw = false;
   bool count = false;  // search
   bool files = false;  // search
+  std::vector<std::string> surplus;  // what a command's own arguments left over
 };
 
 // Standard output may be a closed pipe or a full disk: that is a failure, not a success.
@@ -186,6 +187,7 @@ int RunCommandLine(std::span<char* const> argv, TerminalRunner run_on_terminal, 
   app.set_version_flag("-V,--version", std::string(), "show the name and release and exit");
   app.require_subcommand(0, 1);
   DefineCommands(app, request);
+  for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) AddSurplus(*command, request.surplus);
   const PreparedWords prepared = PrepareWords(app, std::vector<std::string>(argv.begin() + 1, argv.end()));
   if (!prepared.refusal.empty()) {
     WriteErrorLine(prepared.refusal);
@@ -203,6 +205,10 @@ int RunCommandLine(std::span<char* const> argv, TerminalRunner run_on_terminal, 
     return WriteOut(VersionText());
   } catch (const CLI::ParseError& error) {
     WriteErrorLine(RefusalOf(app, error, prepared.words));
+    return kWrongCommandLine;
+  }
+  if (!request.surplus.empty()) {
+    WriteErrorLine(SurplusRefusal(app, prepared.words, request.surplus));
     return kWrongCommandLine;
   }
   const CLI::App* command = ChosenCommand(app);

@@ -21,6 +21,17 @@ std::string Joined(const std::vector<std::string>& names, const char* separator)
 
 }  // namespace
 
+// Hidden by the empty group, which also tells it from the command's own arguments.
+void AddSurplus(CLI::App& command, std::vector<std::string>& surplus) {
+  command.add_option("SURPLUS", surplus)->group("");
+}
+
+bool IsArgument(const CLI::Option* option) {
+  return option->get_positional() && !option->nonpositional() && !option->get_group().empty();
+}
+
+bool IsOption(const CLI::Option* option) { return option->nonpositional(); }
+
 std::string Alternatives(const std::vector<std::string>& names, const std::string& conjunction) {
   std::string text;
   for (std::size_t i = 0; i < names.size(); ++i)

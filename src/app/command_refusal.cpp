@@ -1,7 +1,6 @@
 #include "app/command_refusal.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "app/command_options.h"
 #include "app/help_layout.h"
@@ -19,25 +18,21 @@ std::string HelpHint(const CLI::App* command) {
 
 std::string Quoted(const std::string& word) { return "'" + Excerpt(word) + "'"; }
 
-std::vector<std::string> CommandNames(const CLI::App& app) {
-  std::vector<std::string> names;
-  for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
-    names.push_back(command->get_name());
-  return names;
+std::vector<const CLI::App*> Commands(const CLI::App& app) {
+  return app.get_subcommands([](const CLI::App*) { return true; });
 }
 
 const CLI::App* CommandNamed(const CLI::App& app, const std::string& name) {
-  for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
+  for (const CLI::App* command : Commands(app))
     if (command->get_name() == name) return command;
   return nullptr;
 }
 
 std::string NoSuchCommand(const CLI::App& app, const std::string& word) {
-  return "no command is called " + Quoted(word) + "; the commands are " + Alternatives(CommandNames(app), "and");
+  std::vector<std::string> names;
+  for (const CLI::App* command : Commands(app)) names.push_back(command->get_name());
+  return "no command is called " + Quoted(word) + "; the commands are " + Alternatives(names, "and");
 }
-
-bool IsArgument(const CLI::Option* option) { return option->get_positional() && !option->nonpositional(); }
-bool IsOption(const CLI::Option* option) { return option->nonpositional(); }
 
 // "--units, --format or --help"; at the top, the options and "a command".
 std::string OptionNames(const CLI::App& context, bool top) {
@@ -51,13 +46,19 @@ std::string OptionNames(const CLI::App& context, bool top) {
   return Alternatives(names);
 }
 
-const CLI::Option* FlagNamed(const CLI::App& context, const std::string& long_name) {
+std::string UnknownOption(const CLI::App& app, const CLI::App* command, const std::string& option) {
+  if (!command) return "unknown option " + Quoted(option) + "; keldora takes " + OptionNames(app, true);
+  return command->get_name() + ": unknown option " + Quoted(option) + "; it takes " + OptionNames(*command, false);
+}
+
+const CLI::Option* FlagNamed(const CLI::App& context, const std::string& name, bool is_short) {
   for (const CLI::Option* option : context.get_options(IsOption))
-    if (option->get_items_expected_max() == 0 && option->check_lname(long_name)) return option;
+    if (option->get_items_expected_max() == 0 && (is_short ? option->check_sname(name) : option->check_lname(name)))
+      return option;
   return nullptr;
 }
 
-// "a grade", "2 to 4 grades", "at least 1 word": the argument's name in lower case is its noun.
+// "one grade", "2 to 4 grades", "at least 1 word": the argument's name in lower case is its noun.
 std::string CountOf(const CLI::Option& argument) {
   std::string noun = argument.get_name(true);
   std::transform(noun.begin(), noun.end(), noun.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
@@ -68,17 +69,25 @@ std::string CountOf(const CLI::Option& argument) {
   return std::to_string(fewest) + (fewest == most ? "" : " to " + std::to_string(most)) + " " + noun + "s";
 }
 
+std::size_t IndexOf(const std::vector<std::string>& words, const std::string& word) {
+  return static_cast<std::size_t>(std::find(words.begin(), words.end(), word) - words.begin());
+}
+
 // A word after "--" is an argument even when it starts with a dash.
 bool IsOperand(const std::vector<std::string>& words, const std::string& word) {
-  const auto found = std::find(words.begin(), words.end(), word);
-  return std::find(words.begin(), found, "--") != found;
+  const std::size_t at = IndexOf(words, word);
+  return std::find(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(at), "--") !=
+         words.begin() + static_cast<std::ptrdiff_t>(at);
 }
 
 std::string Unexpected(const CLI::App& app, const CLI::App* command, const std::vector<std::string>& words,
                        const std::string& extra) {
   const bool argument = IsOperand(words, extra) || !extra.starts_with('-');
-  if (!command) return argument ? NoSuchCommand(app, extra) : "unknown option " + Quoted(extra) + "; keldora takes " + OptionNames(app, true);
-  if (!argument) return command->get_name() + ": unknown option " + Quoted(extra) + "; it takes " + OptionNames(*command, false);
+  if (!command) return argument ? NoSuchCommand(app, extra) : UnknownOption(app, nullptr, extra);
+  // An option of the command typed before the command's name is the top's, which has none.
+  if (!argument && IndexOf(words, extra) < IndexOf(words, command->get_name()))
+    return UnknownOption(app, nullptr, extra) + " (the options of " + command->get_name() + " follow its name)";
+  if (!argument) return UnknownOption(app, command, extra);
   const std::string arguments = ArgumentsUsage(*command);
   return command->get_name() + " takes " + (arguments.empty() ? "no arguments, not " : "only " + arguments + ", not also ") +
          Quoted(extra);
@@ -87,33 +96,40 @@ std::string Unexpected(const CLI::App& app, const CLI::App* command, const std::
 // The message of a validator of ours is whole after the parser's "NAME: ".
 std::string Invalid(const CLI::App* command, const std::string& message) {
   std::string text = message;
-  if (const CLI::App* context = command)
-    for (const CLI::Option* option : context->get_options()) {
+  if (command)
+    for (const CLI::Option* option : command->get_options()) {
       const std::string prefix = option->get_name(IsArgument(option)) + ": ";
       if (text.starts_with(prefix)) text.erase(0, prefix.size());
     }
   return Subject(command) + text;
 }
 
-// An option written without its value, or an argument given too few or too many times.
+bool Written(const CLI::Option& option, const std::vector<std::string>& words) {
+  return std::any_of(words.begin(), words.end(), [&option](const std::string& word) {
+    return word.starts_with("-") && word.size() > 1 && word != "--" && option.check_name(word.substr(0, word.find('=')));
+  });
+}
+
+// An option written without its value or more than once, or an argument given too few or too
+// many times.
 std::string Miscounted(const CLI::App& context, const std::vector<std::string>& words) {
   for (const CLI::Option* option : context.get_options(IsOption)) {
-    if (option->count() > 0 || option->get_items_expected_min() == 0) continue;
-    const bool written = std::any_of(words.begin(), words.end(), [option](const std::string& word) {
-      return word.starts_with("-") && !word.starts_with("--=") && option->check_name(word.substr(0, word.find('=')));
-    });
-    if (!written) continue;
-    const std::string type = option->get_type_name();
-    const bool choices = type.find('|') != std::string::npos;
-    std::string names = type;
+    const int most = option->get_items_expected_max();
+    if (most > 0 && static_cast<int>(option->count()) > most)
+      return context.get_name() + ": " + option->get_name() + " takes one value, not " + std::to_string(option->count());
+    if (option->count() > 0 || option->get_items_expected_min() == 0 || !Written(*option, words)) continue;
+    std::string names = option->get_type_name();
+    const bool choices = names.find('|') != std::string::npos;
     std::replace(names.begin(), names.end(), '|', ' ');
-    return context.get_name() + ": " + option->get_name() + " needs a value" + (choices ? ": " + Alternatives(CLI::detail::split(names, ' ')) : "");
+    return context.get_name() + ": " + option->get_name() + " needs a value" +
+           (choices ? ": " + Alternatives(CLI::detail::split(names, ' ')) : "");
   }
   for (const CLI::Option* argument : context.get_options(IsArgument)) {
     const int given = static_cast<int>(argument->count());
     if (given == 0 && argument->get_required() && argument->get_expected_min() <= 1)
       return context.get_name() + " needs " + argument->get_name(true) + ": " + argument->get_description();
-    if ((given > 0 || argument->get_required()) && (given < argument->get_expected_min() || given > argument->get_expected_max()))
+    if ((given > 0 || argument->get_required()) &&
+        (given < argument->get_expected_min() || given > argument->get_expected_max()))
       return context.get_name() + " takes " + CountOf(*argument) + ", not " + std::to_string(given);
   }
   return {};
@@ -122,6 +138,29 @@ std::string Miscounted(const CLI::App& context, const std::vector<std::string>& 
 std::string LowerFirst(std::string text) {
   if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
   return text;
+}
+
+// A value given to a flag, "--help=foo" or "-l3", or an unknown letter among short flags
+// ("-Vx"), which the parser would take or skip.
+std::string FlagRefusal(const CLI::App& app, const CLI::App* context, const std::string& word) {
+  const CLI::App& options = context ? *context : app;
+  const auto is_flag = [&](const std::string& name, bool is_short) {
+    return FlagNamed(options, name, is_short) != nullptr || (context && FlagNamed(app, name, is_short) != nullptr);
+  };
+  if (word.starts_with("--")) {
+    const std::size_t equals = word.find('=');
+    if (equals == std::string::npos || !is_flag(word.substr(2, equals - 2), false)) return {};
+    return Subject(context) + word.substr(0, equals) + " takes no value, not " + Quoted(word.substr(equals + 1));
+  }
+  if (word.size() < 3 || !is_flag(word.substr(1, 1), true)) return {};
+  for (std::size_t at = 2; at < word.size(); ++at) {
+    const std::string letter = word.substr(at, 1);
+    if (is_flag(letter, true)) continue;
+    const bool is_letter = (letter[0] >= 'a' && letter[0] <= 'z') || (letter[0] >= 'A' && letter[0] <= 'Z');
+    if (is_letter) return UnknownOption(app, context, "-" + letter);
+    return Subject(context) + "-" + word.substr(at - 1, 1) + " takes no value, not " + Quoted(word.substr(at));
+  }
+  return {};
 }
 
 }  // namespace
@@ -143,13 +182,17 @@ PreparedWords PrepareWords(const CLI::App& app, const std::vector<std::string>& 
   for (const std::string& word : prepared.words) {
     if (word == "--") break;
     if (!context && !word.starts_with('-')) context = CommandNamed(app, word);
-    const std::size_t equals = word.find('=');
-    if (!word.starts_with("--") || equals == std::string::npos) continue;
-    const std::string name = word.substr(2, equals - 2);
-    if (FlagNamed(context ? *context : app, name) != nullptr || (context && FlagNamed(app, name) != nullptr))
-      return {{}, Subject(context) + "--" + name + " takes no value, not " + Quoted(word.substr(equals + 1)) + HelpHint(context)};
+    if (!word.starts_with('-')) continue;
+    if (const std::string refusal = FlagRefusal(app, context, word); !refusal.empty())
+      return {{}, refusal + HelpHint(context)};
   }
   return prepared;
+}
+
+std::string SurplusRefusal(const CLI::App& app, const std::vector<std::string>& words,
+                           const std::vector<std::string>& surplus) {
+  const CLI::App* command = ChosenCommand(app);
+  return Unexpected(app, command, words, surplus.front()) + HelpHint(command);
 }
 
 std::string RefusalOf(const CLI::App& app, const CLI::ParseError& error, const std::vector<std::string>& words) {

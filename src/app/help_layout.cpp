@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/command_options.h"
+
 namespace keldora {
 namespace {
 
@@ -52,7 +54,6 @@ std::string Entry(const std::string& term, const std::string& description) {
   return line + description + "\n";
 }
 
-bool IsArgument(const CLI::Option* option) { return option->get_positional() && !option->nonpositional(); }
 
 // The usage broken between its parts, never inside one ("[--format text|csv|json]").
 std::string UsageLines(const std::vector<std::string>& parts, int width) {
@@ -107,7 +108,7 @@ std::string CommandHelp(const CLI::App& command, int width) {
   for (const CLI::Option* option : command.get_options()) {
     if (IsArgument(option)) {
       argument_lines += Entry(OptionTerm(*option), option->get_description());
-    } else if (option != help) {
+    } else if (IsOption(option) && option != help) {
       usage.push_back("[" + OptionTerm(*option) + "]");
       option_lines += Entry(OptionTerm(*option), option->get_description());
     }

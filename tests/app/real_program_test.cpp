@@ -68,6 +68,12 @@ TEST(CommandLine, OptionsAndWrongArguments) {
       {"--version=2", 2, "", "keldora: --version takes no value, not '2'; try 'keldora --help'\n"},
       {"grades --help=foo", 2, "", "keldora: grades: --help takes no value, not 'foo'; try 'keldora grades --help'\n"},
       {"show --list=yes", 2, "", "keldora: show: --list takes no value, not 'yes'; try 'keldora show --help'\n"},
+      {"show -l3", 2, "", "keldora: show: -l takes no value, not '3'; try 'keldora show --help'\n"},
+      {"-Vx", 2, "", "keldora: unknown option '-x'; keldora takes --version, --help or a command; try 'keldora --help'\n"},
+      {"--units si grades", 2, "",
+       "keldora: unknown option '--units'; keldora takes --version, --help or a command (the options of grades follow "
+       "its name); try 'keldora grades --help'\n"},
+      {"grades --format csv --format json", 2, "", "keldora: grades: --format takes one value, not 2; try 'keldora grades --help'\n"},
       {"sheet 316 extra", 2, "", "keldora: sheet takes only GRADE, not also 'extra'; try 'keldora sheet --help'\n"},
       {"grades extra", 2, "", "keldora: grades takes no arguments, not 'extra'; try 'keldora grades --help'\n"},
       {"grades -- --units", 2, "", "keldora: grades takes no arguments, not '--units'; try 'keldora grades --help'\n"},

@@ -198,6 +198,8 @@ TEST(Commands, FailuresAndWrongCommandLinesEndWithTheirStatus) {
       {"compare 304 304", "", 2, "keldora: compare takes 2 to 4 different grades, not 1\n"},
       {"compare 304,316,410,430,2205", "", 2, "keldora: compare takes 2 to 4 different grades, not more\n"},
       {"compare '304, 2207'", "", 1, "keldora: no grade is named '2207' (keldora grades lists them)\n"},
+      {"compare 304 316 -- -410", "", 1, "keldora: no grade is named '-410' (keldora grades lists them)\n"},
+      {"-- sheet -- 316 317", "", 2, "keldora: sheet takes only GRADE, not also '316'; try 'keldora sheet --help'\n"},
       {"weight plate 304 48 96in 1in", "", 2,
        "keldora: '48' is not a dimension: a positive number and its unit, as 10mm, 0.25in, 3m or 10ft\n"},
       {"weight pipe 304 1in 0.6in 3m", "", 2, "keldora: the wall 0.6in is thicker than half the outside diameter 1in\n"},
