@@ -47,6 +47,14 @@ std::string OptionTerm(const CLI::Option& option) {
   return term;
 }
 
+// In the usage an option goes by one name, the long one where it has one: [--count].
+std::string UsageTerm(const CLI::Option& option) {
+  const std::vector<std::string>& names = option.get_lnames();
+  std::string term = names.empty() ? "-" + option.get_snames().front() : "--" + names.front();
+  if (option.get_items_expected_max() > 0 && !option.get_type_name().empty()) term += " " + option.get_type_name();
+  return term;
+}
+
 std::string Entry(const std::string& term, const std::string& description) {
   std::string line = "  " + term;
   if (line.size() + 2 > kDescriptionColumn) return line + "\n" + std::string(kDescriptionColumn, ' ') + description + "\n";
@@ -109,7 +117,7 @@ std::string CommandHelp(const CLI::App& command, int width) {
     if (IsArgument(option)) {
       argument_lines += Entry(OptionTerm(*option), option->get_description());
     } else if (IsOption(option) && option != help) {
-      usage.push_back("[" + OptionTerm(*option) + "]");
+      usage.push_back("[" + UsageTerm(*option) + "]");
       option_lines += Entry(OptionTerm(*option), option->get_description());
     }
   }
