@@ -19,9 +19,20 @@ std::size_t HangingColumn(std::string_view line) {
   return text == std::string_view::npos ? indent : text;
 }
 
+std::size_t IndentOf(std::string_view line) { return std::min(line.find_first_not_of(' '), line.size()); }
+
+// Whether the line goes on with the text of the line before: it starts where that line's text
+// hangs, and is no term of its own (no gap of two blanks) and no part of a usage.
+bool GoesOn(std::string_view before, std::string_view line) {
+  const std::size_t indent = IndentOf(line);
+  if (indent == line.size() || IndentOf(before) == before.size() || before.starts_with("Usage: ")) return false;
+  return indent == HangingColumn(before) && line.find("  ", indent) == std::string_view::npos;
+}
+
 void AppendWrapped(std::string& out, std::string line, std::size_t width) {
   const std::size_t hang = HangingColumn(line);
-  const std::string indent(hang < width / 2 ? hang : 0, ' ');
+  // Deep in a narrow width the text would hang in a thin column: it goes on a little in.
+  const std::string indent(hang < width / 2 ? hang : IndentOf(line) + 4, ' ');
   while (line.size() > width) {
     const std::size_t text = line.find_first_not_of(' ');
     std::size_t cut = line.rfind(' ', width);
@@ -84,14 +95,22 @@ int HelpWidthFor(int terminal_columns) {
   return std::clamp(terminal_columns, kNarrowestHelp, kHelpWidth);
 }
 
+// Narrower than the help is written for, the lines of a paragraph or a description are joined
+// before they are broken again, so that each line is filled.
 std::string Wrapped(std::string_view text, int width) {
-  std::string out;
+  std::vector<std::string> lines;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
-    AppendWrapped(out, std::string(text.substr(0, end)), static_cast<std::size_t>(std::max(width, 1)));
+    const std::string_view line = text.substr(0, end);
+    if (width < kHelpWidth && !lines.empty() && GoesOn(lines.back(), line))
+      lines.back() += " " + std::string(line.substr(IndentOf(line)));
+    else
+      lines.emplace_back(line);
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
   }
+  std::string out;
+  for (std::string& line : lines) AppendWrapped(out, std::move(line), static_cast<std::size_t>(std::max(width, 1)));
   return out;
 }
 
