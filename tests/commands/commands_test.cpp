@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/cp437.h"
+#include "grades/alloy_file_fixture.h"
 #include "support/binary_run.h"
 #include "support/data_files.h"
 #include "support/program_harness.h"
@@ -171,6 +172,30 @@ TEST(Commands, ControlBytesOfADocumentAreShownAsEscapes) {
   const Outcome found = RunKeldora(data.path(), "search zqx", environment);
   EXPECT_NE(found.out.find("zqx\\e[2J\tend\\x07"), std::string::npos) << found.out;
   EXPECT_EQ(found.out.find('\x1b'), std::string::npos);
+}
+
+// So do the alloy file's, in the list, the text export and CSV; JSON escapes them its own way.
+TEST(Commands, ControlBytesOfTheAlloyFileAreShownAsEscapes) {
+  const TempFolder data;
+  AlloyRow row = FullAlloy();
+  row.CommonName = "Type\x1b[2J316\x07";
+  WriteAlloyFile(data, {row});
+  const std::string environment = "KELDORA_DATA='" + data.path().string() + "'";
+  const struct {
+    const char* arguments;
+    const char* shown;
+  } cases[] = {
+      {"export --format csv", "Type\\e[2J316\\x07"},
+      {"export --format json", "Type\\u001b[2J316\\u0007"},
+      {"export", "Type"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.arguments);
+    const Outcome outcome = RunKeldora(data.path(), test.arguments, environment);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find(test.shown), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find_first_of("\x1b\x07"), std::string::npos);
+  }
 }
 
 TEST(Commands, FailuresAndWrongCommandLinesEndWithTheirStatus) {
