@@ -80,16 +80,28 @@ bool IsOperand(const std::vector<std::string>& words, const std::string& word) {
          words.begin() + static_cast<std::ptrdiff_t>(at);
 }
 
+// The command a word belongs to: none for a word before the command's name, which is the top's.
+const CLI::App* OwnerOf(const CLI::App* command, const std::vector<std::string>& words, const std::string& word) {
+  if (command && IndexOf(words, word) < IndexOf(words, command->get_name())) return nullptr;
+  return command;
+}
+
+// The help to point to: the command's, but the top's for a word before the command that is no
+// option (an option there belongs after the command's name, whose help names it).
+const CLI::App* HelpOf(const CLI::App* command, const std::vector<std::string>& words, const std::string& extra) {
+  const bool option = extra.starts_with('-') && !IsOperand(words, extra);
+  return option ? command : OwnerOf(command, words, extra);
+}
+
 std::string Unexpected(const CLI::App& app, const CLI::App* command, const std::vector<std::string>& words,
                        const std::string& extra) {
   const bool argument = IsOperand(words, extra) || !extra.starts_with('-');
-  if (!command) return argument ? NoSuchCommand(app, extra) : UnknownOption(app, nullptr, extra);
-  // An option of the command typed before the command's name is the top's, which has none.
-  if (!argument && IndexOf(words, extra) < IndexOf(words, command->get_name()))
-    return UnknownOption(app, nullptr, extra) + " (the options of " + command->get_name() + " follow its name)";
-  if (!argument) return UnknownOption(app, command, extra);
-  const std::string arguments = ArgumentsUsage(*command);
-  return command->get_name() + " takes " + (arguments.empty() ? "no arguments, not " : "only " + arguments + ", not also ") +
+  const CLI::App* owner = OwnerOf(command, words, extra);
+  if (!owner && argument) return NoSuchCommand(app, extra);
+  if (!owner && command) return UnknownOption(app, nullptr, extra) + " (the options of " + command->get_name() + " follow its name)";
+  if (!argument) return UnknownOption(app, owner, extra);
+  const std::string arguments = ArgumentsUsage(*owner);
+  return owner->get_name() + " takes " + (arguments.empty() ? "no arguments, not " : "only " + arguments + ", not also ") +
          Quoted(extra);
 }
 
@@ -192,7 +204,7 @@ PreparedWords PrepareWords(const CLI::App& app, const std::vector<std::string>& 
 std::string SurplusRefusal(const CLI::App& app, const std::vector<std::string>& words,
                            const std::vector<std::string>& surplus) {
   const CLI::App* command = ChosenCommand(app);
-  return Unexpected(app, command, words, surplus.front()) + HelpHint(command);
+  return Unexpected(app, command, words, surplus.front()) + HelpHint(HelpOf(command, words, surplus.front()));
 }
 
 std::string RefusalOf(const CLI::App& app, const CLI::ParseError& error, const std::vector<std::string>& words) {
@@ -200,8 +212,8 @@ std::string RefusalOf(const CLI::App& app, const CLI::ParseError& error, const s
   std::string sentence;
   const std::vector<std::string> extras = app.remaining(true);
   if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr && !extras.empty())
-    sentence = Unexpected(app, command, words, extras.front());
-  else if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr)
+    return Unexpected(app, command, words, extras.front()) + HelpHint(HelpOf(command, words, extras.front()));
+  if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr)
     sentence = Invalid(command, error.what());
   else if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr ||
            dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr)

@@ -73,6 +73,7 @@ TEST(CommandLine, OptionsAndWrongArguments) {
       {"--units si grades", 2, "",
        "keldora: unknown option '--units'; keldora takes --version, --help or a command (the options of grades follow "
        "its name); try 'keldora grades --help'\n"},
+      {"nonsense grades", 2, "", "keldora: no command is called 'nonsense'; the commands are grades, ...; try 'keldora --help'\n"},
       {"grades --format csv --format json", 2, "", "keldora: grades: --format takes one value, not 2; try 'keldora grades --help'\n"},
       {"sheet 316 extra", 2, "", "keldora: sheet takes only GRADE, not also 'extra'; try 'keldora sheet --help'\n"},
       {"grades extra", 2, "", "keldora: grades takes no arguments, not 'extra'; try 'keldora grades --help'\n"},
