@@ -103,7 +103,7 @@ CLI::App& AddCommand(CLI::App& app, Request& request, const char* name, const ch
 // A command defined here gets its help (CommandHelp), every refusal (RefusalOf) and the
 // refusal of what its arguments leave over (AddSurplus) from what the parser knows of it: its
 // arguments named in upper case and in the singular (the lower case is the noun of a count,
-// "compare takes 2 to 4 grades"), each with a description that says what it takes, and one
+// "takes 2 to 3 dimensions"), each with a description that says what it takes, and one
 // of a few names added with AddChoice.
 void DefineCommands(CLI::App& app, Request& request) {
   AddCommand(app, request, "grades", "Every grade with its UNS and EN numbers, one a line.",
