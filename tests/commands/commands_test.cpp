@@ -102,8 +102,8 @@ TEST(Commands, JsonReadsBackAsItsFileReads) {
   EXPECT_NEAR(plate.at("weight_kg").get<double>(), 151.54, 0.005);
 }
 
-// Names of choices in any letter case, and grades between blanks or commas as the alloy list
-// reads them, give what the plain line gives.
+// Names of choices in any letter case, grades between blanks or commas as the alloy list
+// reads them, and words after --, give what the plain line gives.
 TEST(Commands, ChoicesInAnyCaseAndGradesBetweenCommas) {
   const struct {
     const char* plain;
@@ -115,6 +115,8 @@ TEST(Commands, ChoicesInAnyCaseAndGradesBetweenCommas) {
       {"compare 304L 316L --units us", "compare 304L,316L --units us"},
       {"compare 304L 316L --units us", "compare 304L, 316L --units us"},
       {"compare 304L 316L 2205 --units us", "compare '304L 316L' ,2205 --units us"},
+      {"grades", "-- grades"},                                        // a command may follow --
+      {"sheet 316L --units us", "sheet --units us -- 316L"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.written);
