@@ -48,7 +48,10 @@ TEST(Completion, OffersCommandsOptionsShapesGradesAndDocuments) {
       {"weight --pieces 4 pipe 316L 2in x", "xxs"},
       {"weight --p", "--pieces"},
       {"export --f", "--format"},
-      {"show --", "--units --help --list"},
+      {"show --", "--units --help --list --raw"},
+      {"search --c", "--count"},
+      {"-- sh", "sheet show"},                   // a command's name after the end of the options
+      {"-- sheet 17-4", "17-4PH"},
       {"search --units \"\"", "si us"},
       {"compare 304 316 --format j", "json"},
       {"show HIGH", "HIGHOXID.TXT HIGHSTR.TXT HIGHTEMP.TXT"},
