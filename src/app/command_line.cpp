@@ -20,6 +20,7 @@
 #include "base/exit_notes.h"
 #include "commands/command_run.h"
 #include "commands/document_commands.h"
+#include "commands/find_command.h"
 #include "commands/grade_commands.h"
 #include "commands/weight_command.h"
 #include "files/files.h"
@@ -47,6 +48,8 @@ struct Request {
   std::vector<std::string> words;
   std::string document;
   bool list = false;
+  std::vector<std::string> conditions;  // find
+  std::string sort;
 };
 
 // Standard output may be a closed pipe or a full disk: that is a failure, not a success.
@@ -137,6 +140,16 @@ void DefineCommands(CLI::App& app, Request& request) {
                               "keldora show \"HEAT TREATING OF STAINLESS STEELS\"", false);
   show.add_option("DOCUMENT", request.document, "its title or its file name (HeaTreat.txt, or HeaTreat)")->type_name("");
   show.add_flag("-l,--list", request.list, "list every document's file name and title");
+  CLI::App& find = AddCommand(app, request, "find",
+                              "The grades that meet every condition KEY OP VALUE: KEY any key of the records "
+                              "export writes, OP one of < <= = != >= >, texts compared letter case aside.",
+                              "keldora find 'pren>=32' 'yield_strength_mpa>=450' --sort=-pren", true);
+  find.add_option("CONDITIONS", request.conditions, "such as 'pren>=32' family=duplex (quote < and > from the shell)")
+      ->required()
+      ->type_name("");
+  find.add_option("--sort", request.sort, "order by KEY, highest first with -KEY (--sort=-pren); without it, "
+                                          "best first by the first condition's key")
+      ->type_name("KEY");
   AddCommand(app, request, "export", "The whole alloy table: every grade's sheet, or all the records.",
              "keldora export --format json > grades.json", true);
 }
@@ -146,6 +159,7 @@ int RunGradeCommand(const std::string& name, const Request& request, Format form
   if (name == "sheet") return RunSheet(request.grade, format);
   if (name == "compare") return RunCompare(request.grades, format);
   if (name == "weight") return RunWeight(request.shape, request.grade, request.dimensions, format);
+  if (name == "find") return RunFind(request.conditions, request.sort, format);
   return RunExport(format);
 }
 

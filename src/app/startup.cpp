@@ -3,6 +3,7 @@
 #include "alloys/alloy_picker.h"
 #include "grades/alloy_table.h"
 #include "grades/designations_file.h"
+#include "grades/families_file.h"
 #include "grades/grades.h"
 #include "app/main_menu.h"
 #include "base/failure.h"
@@ -47,6 +48,7 @@ void RunKeldora() {
   LoadAlloyTable();
   LoadModernAlloyTable();
   BuildGradeList(LoadDesignations());
+  LoadFamilies();
   LoadUnitsSetting(UnitsSourcesOfThisRun());
   SetColors(7, 1);
   SetScreenWidth(80);

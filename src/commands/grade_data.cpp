@@ -5,6 +5,7 @@
 #include "grades/alloy_record_layout.h"
 #include "grades/alloy_table.h"
 #include "grades/designations_file.h"
+#include "grades/families_file.h"
 #include "grades/grade_texts.h"
 #include "base/cp437.h"
 #include "base/shell_word.h"
@@ -30,6 +31,7 @@ void LoadGradesForCommand() {
   LoadAlloyTable();
   LoadModernAlloyTable();
   BuildGradeList(LoadDesignations());
+  LoadFamilies();
 }
 
 const Grade& NamedGrade(const std::string& typed) {

@@ -57,6 +57,7 @@ const OutputCase kOutputs[] = {
     {"search pitting chloride --units us", "search_pitting_chloride.txt"},
     {"show --list", "show_list.txt"},
     {"export --units us --format csv", "export.csv"},
+    {"find 'pren>=32' 'yield_strength_mpa>=450' --units si", "find_pren_yield_si.txt"},
 };
 
 TEST(Commands, EachWritesWhatItsFileHolds) {
