@@ -107,6 +107,9 @@ std::vector<std::string> AnswerLines(const ClassAnswer& answer, const OurDesigna
   lines.push_back(" Grades of class " + std::string(answer.limit ? answer.limit->name : "?") +
                   (answer.limit && answer.limit->number < 5 ? " and above" : "") + ", by EN number:");
   for (int number = answer.limit ? answer.limit->number : 6; number <= 5; ++number) AddClassLines(lines, number, ours);
+  lines.push_back("");
+  lines.push_back(" For structural members in the open air or indoors; not for immersion,");
+  lines.push_back(" swimming pools or process plant (see CORROSION RESISTANCE CLASS, EN 1993-1-4).");
   return lines;
 }
 

@@ -48,7 +48,8 @@ std::string_view ClassName(int class_number);
 using OurDesignation = std::function<std::string(std::string_view en_number)>;
 
 // The answer as lines of at most 78 characters, code page 437: the three factors, the sum and
-// the class, then the grades of that class and of each higher one, the lowest class first.
+// the class, then the grades of that class and of each higher one, the lowest class first,
+// and what the method is not for.
 std::vector<std::string> AnswerLines(const ClassAnswer& answer, const OurDesignation& ours);
 
 // The grades of the class and above, lowest class first.
