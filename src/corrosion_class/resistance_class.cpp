@@ -108,8 +108,8 @@ std::vector<std::string> AnswerLines(const ClassAnswer& answer, const OurDesigna
                   (answer.limit && answer.limit->number < 5 ? " and above" : "") + ", by EN number:");
   for (int number = answer.limit ? answer.limit->number : 6; number <= 5; ++number) AddClassLines(lines, number, ours);
   lines.push_back("");
-  lines.push_back(" For structural members in the open air or indoors; not for immersion,");
-  lines.push_back(" swimming pools or process plant (see CORROSION RESISTANCE CLASS, EN 1993-1-4).");
+  lines.push_back(" For structural members in air, outdoors or indoors; not for immersion,");
+  lines.push_back(" swimming pools or process plant (the document CRCLASS.TXT explains).");
   return lines;
 }
 
