@@ -22,6 +22,7 @@ enum class HelpKind {
   kWeightTable,
   kCalculatorMenu,
   kCalculator,
+  kCorrosionClass,
   kPrintOffer,
   kSpaceBarPrompt,
   kMessagePrompt,
