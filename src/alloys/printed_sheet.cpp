@@ -94,7 +94,7 @@ void PrintApplication(const AlloyRow& alloy) {
 }  // namespace
 
 void PrintAlloySheet() {
-  const AlloyRow& alloy = AlloyAt(CurrentAlloy);
+  const AlloyRow& alloy = AlloyAt(*CurrentAlloy);
   const Printout printout("AISI " + alloy.AisiType, 1);
   HeaderTitle = "From YOVA Keldora";
   PrinterLine();
@@ -108,14 +108,14 @@ void PrintAlloySheet() {
 }
 
 void PrintSiAlloySheet() {
-  const AlloyRow& alloy = AlloyAt(CurrentAlloy);
+  const AlloyRow& alloy = AlloyAt(*CurrentAlloy);
   const Printout printout("AISI " + alloy.AisiType + " in SI units");
   HeaderTitle = "From YOVA Keldora - Values in SI Units";
   PrinterLine();
   PrintFrameHeader(HeaderTitle, 22);
   PrinterLine();
   PrintNames(alloy);
-  PrintEnNames(GradeOfRow(RoundToInteger(CurrentAlloy)));
+  PrintEnNames(GradeOfRow(*CurrentAlloy));
   PrintSiSection(1, "MECHANICAL PROPERTIES", SiMechanicalProperties(), alloy);
   PrintSiSection(2, "PHYSICAL PROPERTIES", SiPhysicalProperties(), alloy);
   PrintCompositionAndWelding(alloy);
