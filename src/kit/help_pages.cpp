@@ -69,6 +69,8 @@ constexpr HelpLine kTopicMenu[] = {
 
 constexpr HelpLine kAlloyPicker[] = {
     {"Designation", "Type it (304, 17-4PH), then ENTER"},
+    {"Conditions", "KEY OP VALUE: pren>=32 family=duplex lists"},
+    {"", "the grades that meet all, best first"},
     {"0, ENTER alone", "Back, without choosing an alloy"},
     {"Backspace, ESC", "Erase the last character, the line"},
     {"Mouse", "A click on an alloy chooses it"},
