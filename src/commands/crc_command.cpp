@@ -13,10 +13,13 @@
 namespace keldora {
 namespace {
 
-// A refusal of the command line, with what would do.
-struct Refusal {
-  std::string line;
+// A factor's row, or why the command line does not tell it.
+struct RowChoice {
+  int row = 0;
+  std::string refusal;
 };
+
+RowChoice Refused(std::string line) { return {0, std::move(line)}; }
 
 std::string ValuesOf(Factor factor) {
   std::string values;
@@ -26,49 +29,49 @@ std::string ValuesOf(Factor factor) {
   return values.substr(1, values.size() - 2);
 }
 
-int RowOfGiven(Factor factor, int value) {
-  if (const std::optional<int> row = RowOfValue(factor, value)) return *row;
+RowChoice RowOfGiven(Factor factor, int value) {
+  if (const std::optional<int> row = RowOfValue(factor, value)) return {*row, {}};
   std::string option(FactorName(factor));
   for (char& c : option) c = AsciiLower(c);
-  throw Refusal{"--" + option + " is one of " + ValuesOf(factor)};
+  return Refused("--" + option + " is one of " + ValuesOf(factor));
 }
 
-int ChlorideRow(const PlaceGiven& place) {
+RowChoice ChlorideRow(const PlaceGiven& place) {
   const bool named = place.sea_km || place.road_km || place.tunnel || place.inside;
-  if (place.f1 && named) throw Refusal{"give --f1 or --inside, --sea, --road, --tunnel, not both"};
+  if (place.f1 && named) return Refused("give --f1 or --inside, --sea, --road, --tunnel, not both");
   if (place.f1) return RowOfGiven(Factor::kChlorides, *place.f1);
   if (place.inside && (place.sea_km || place.road_km || place.tunnel))
-    throw Refusal{"--inside is a controlled environment: no --sea, --road or --tunnel with it"};
-  if (place.inside) return kInsideRow;
-  if (!named) throw Refusal{"F1, the exposure to chlorides: give --f1, --inside, --sea KM, --road KM or --tunnel"};
-  int row = 1;  // low risk, and the lowest value the most onerous
+    return Refused("--inside is a controlled environment: no --sea, --road or --tunnel with it");
+  if (place.inside) return {kInsideRow, {}};
+  if (!named) return Refused("F1, the exposure to chlorides: give --f1, --inside, --sea KM, --road KM or --tunnel");
+  for (const std::optional<double>& km : {place.sea_km, place.road_km})
+    if (km && !(*km >= 0)) return Refused("a distance is 0 km or more");
+  int row = 1;  // low risk; the lowest value of those given is the most onerous
   const auto worse = [&](int other) {
     if (FactorRows(Factor::kChlorides)[other].value < FactorRows(Factor::kChlorides)[row].value) row = other;
   };
-  for (const std::optional<double>& km : {place.sea_km, place.road_km})
-    if (km && *km < 0) throw Refusal{"a distance is 0 km or more"};
   if (place.sea_km) worse(ChlorideRowOfSea(*place.sea_km, place.baltic));
   if (place.road_km) worse(ChlorideRowOfRoad(*place.road_km));
   if (place.tunnel) worse(kTunnelRow);
-  return row;
+  return {row, {}};
 }
 
-int SulphurDioxideRow(const PlaceGiven& place) {
-  if (place.f2 && place.so2) throw Refusal{"give --f2 or --so2, not both"};
+RowChoice SulphurDioxideRow(const PlaceGiven& place) {
+  if (place.f2 && place.so2) return Refused("give --f2 or --so2, not both");
   if (place.f2) return RowOfGiven(Factor::kSulphurDioxide, *place.f2);
-  if (!place.so2) throw Refusal{"F2, the exposure to sulphur dioxide: give --f2 or --so2 (mean \xC2\xB5g/m3)"};
-  if (const std::optional<int> row = SulphurDioxideRowOf(*place.so2)) return *row;
-  throw Refusal{"--so2 is 0 to 250 \xC2\xB5g/m3, the range the standard covers"};
+  if (!place.so2) return Refused("F2, the exposure to sulphur dioxide: give --f2 or --so2 (mean \xC2\xB5g/m3)");
+  if (const std::optional<int> row = SulphurDioxideRowOf(*place.so2)) return {*row, {}};
+  return Refused("--so2 is 0 to 250 \xC2\xB5g/m3, the range the standard covers");
 }
 
-int CleaningRow(const PlaceGiven& place, bool inside) {
-  if (place.f3 && !place.washing.empty()) throw Refusal{"give --f3 or --washing, not both"};
+RowChoice CleaningRow(const PlaceGiven& place, bool inside) {
+  if (place.f3 && !place.washing.empty()) return Refused("give --f3 or --washing, not both");
   if (place.f3) return RowOfGiven(Factor::kCleaning, *place.f3);
-  if (place.washing == "rain") return 0;
-  if (place.washing == "cleaning") return 1;
-  if (place.washing == "none") return 2;
-  if (inside) return 0;
-  throw Refusal{"F3, the cleaning regime: give --f3 or --washing rain|cleaning|none"};
+  if (place.washing == "rain") return {0, {}};
+  if (place.washing == "cleaning") return {1, {}};
+  if (place.washing == "none") return {2, {}};
+  if (inside) return {0, {}};
+  return Refused("F3, the cleaning regime: give --f3 or --washing rain|cleaning|none");
 }
 
 std::string OurName(std::string_view en_number) {
@@ -111,14 +114,15 @@ std::vector<OutputRecord> CsvRecords(const ClassAnswer& answer) {
 }  // namespace
 
 int RunCrc(const PlaceGiven& place, Format format) {
-  ClassAnswer answer;
-  try {
-    const int chlorides = ChlorideRow(place);
-    answer = AnswerOfRows({chlorides, SulphurDioxideRow(place), CleaningRow(place, chlorides == kInsideRow)});
-  } catch (const Refusal& refusal) {
-    Complain("crc: " + refusal.line + "; try 'keldora crc --help'");
+  const RowChoice chlorides = ChlorideRow(place);
+  const RowChoice sulphur_dioxide = SulphurDioxideRow(place);
+  const RowChoice cleaning = CleaningRow(place, chlorides.refusal.empty() && chlorides.row == kInsideRow);
+  for (const RowChoice* choice : {&chlorides, &sulphur_dioxide, &cleaning}) {
+    if (choice->refusal.empty()) continue;
+    Complain("crc: " + choice->refusal + "; try 'keldora crc --help'");
     return kWrongCommandLine;
   }
+  const ClassAnswer answer = AnswerOfRows({chlorides.row, sulphur_dioxide.row, cleaning.row});
   LoadGradesForCommand();
   if (format == Format::kJson) {
     WriteJson(answer);

@@ -72,7 +72,7 @@ int ChlorideRowOfRoad(double km) {
 }
 
 std::optional<int> SulphurDioxideRowOf(double micrograms_per_m3) {
-  if (micrograms_per_m3 < 0 || micrograms_per_m3 > 250) return std::nullopt;
+  if (!(micrograms_per_m3 >= 0 && micrograms_per_m3 <= 250)) return std::nullopt;  // NaN too
   if (micrograms_per_m3 < 10) return 0;
   if (micrograms_per_m3 < 90) return 1;
   return 2;

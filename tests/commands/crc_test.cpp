@@ -55,6 +55,7 @@ TEST(Crc, RefusesWhatCannotBeTold) {
       {"--f1 -3 --sea 2 --f2 0 --f3 0", "not both"},
       {"--inside --sea 2 --f2 0", "--inside is a controlled environment"},
       {"--sea -1 --f2 0 --f3 0", "0 km or more"},
+      {"--road nan --f2 0 --f3 0", "0 km or more"},
       {"--sea 1 --so2 300 --f3 0", "0 to 250"},
   };
   for (const auto& test : cases) {

@@ -1,6 +1,7 @@
 // The class of a place by the factors of EN 1993-1-4 Annex A, and the grades it allows.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "corrosion_class/resistance_class.h"
@@ -57,6 +58,7 @@ TEST(ResistanceClass, DistancesAndConcentrationsTakeTheMoreOnerousRowAtALimit) {
         << test.concentration;
   EXPECT_FALSE(SulphurDioxideRowOf(251).has_value()) << "beyond the table";
   EXPECT_FALSE(SulphurDioxideRowOf(-1).has_value());
+  EXPECT_FALSE(SulphurDioxideRowOf(std::numeric_limits<double>::quiet_NaN()).has_value());
 }
 
 TEST(ResistanceClass, GradesOfTheClassAndAboveLowestClassFirst) {
