@@ -137,10 +137,6 @@ bool Before(const FieldValue& a, const FieldValue& b, bool descending) {
 
 }  // namespace
 
-bool LooksLikeConditions(std::string_view line) {
-  return std::any_of(line.begin(), line.end(), IsSignCharacter);
-}
-
 ParsedConditions ParseConditions(std::string_view line) {
   using Kind = ConditionProblem::Kind;
   ParsedConditions parsed;
@@ -183,76 +179,104 @@ std::vector<std::string> RecordKeys(UnitSystem units) {
   return keys;
 }
 
-GradeMatches MatchGrades(const std::vector<Condition>& conditions, const std::string& sort_key, UnitSystem units) {
-  using Kind = ConditionProblem::Kind;
-  GradeMatches matches;
-  const std::vector<const Grade*> grades = ListedGrades();
-  const UnitSystem other = units == UnitSystem::kSi ? UnitSystem::kUs : UnitSystem::kSi;
+namespace {
+
+// Every grade's record in the units asked for and in the other units, side by side.
+struct BothRecords {
+  std::vector<const Grade*> grades;
   std::array<std::vector<OutputRecord>, 2> records;  // in `units`, then in the other units
-  for (const Grade* grade : grades) {
-    records[0].push_back(GradeRecord(*grade, units));
-    records[1].push_back(GradeRecord(*grade, other));
+
+  explicit BothRecords(UnitSystem units) : grades(ListedGrades()) {
+    const UnitSystem other = units == UnitSystem::kSi ? UnitSystem::kUs : UnitSystem::kSi;
+    for (const Grade* grade : grades) {
+      records[0].push_back(GradeRecord(*grade, units));
+      records[1].push_back(GradeRecord(*grade, other));
+    }
   }
-  const auto side_of = [&](const std::string& key) -> std::optional<bool> {
+  // Whether the key is one of the other units' records; none when neither holds it.
+  std::optional<bool> SideOf(const std::string& key) const {
     for (int side = 0; side < 2; ++side)
       if (!records[side].empty() && HasKey(records[side].front(), key)) return side == 1;
     return std::nullopt;
-  };
-  const auto show = [&](const std::string& key) {
-    if (std::find(matches.shown_keys.begin(), matches.shown_keys.end(), key) == matches.shown_keys.end())
-      matches.shown_keys.push_back(key);
-  };
-  std::vector<Test> tests;
+  }
+  const OutputRecord& Of(std::size_t n, bool other_side) const { return records[other_side ? 1 : 0][n]; }
+};
+
+bool IsOrdering(Comparison comparison) { return comparison != Comparison::kEqual && comparison != Comparison::kNotEqual; }
+
+// The conditions made ready, or what is wrong with one of them.
+ConditionProblem PrepareTests(const std::vector<Condition>& conditions, const BothRecords& both, std::vector<Test>& tests) {
+  using Kind = ConditionProblem::Kind;
   for (const Condition& condition : conditions) {
-    const std::optional<bool> side = side_of(condition.key);
-    if (!side) return {{}, {}, 0, {}, {}, {Kind::kUnknownKey, condition.key, {}}};
+    const std::optional<bool> side = both.SideOf(condition.key);
+    if (!side) return {Kind::kUnknownKey, condition.key, {}};
     Test test{&condition, *side, std::nullopt};
-    if (IsNumberKey(records[*side], condition.key, condition.value)) {
+    if (IsNumberKey(both.records[*side ? 1 : 0], condition.key, condition.value)) {
       test.number = NumberIn(condition.value);
-      if (!test.number) return {{}, {}, 0, {}, {}, {Kind::kNotANumber, condition.key, condition.value}};
-    } else if (condition.comparison != Comparison::kEqual && condition.comparison != Comparison::kNotEqual) {
-      return {{}, {}, 0, {}, {}, {Kind::kTextOrder, condition.key, condition.value}};
+      if (!test.number) return {Kind::kNotANumber, condition.key, condition.value};
+    } else if (IsOrdering(condition.comparison)) {
+      return {Kind::kTextOrder, condition.key, condition.value};
     }
     tests.push_back(test);
-    show(condition.key);
   }
-  Order order;
+  return {};
+}
+
+// By the sort key asked for, else best first by the first condition on a number, else none.
+ConditionProblem OrderOf(const std::string& sort_key, const std::vector<Test>& tests, const BothRecords& both,
+                         Order& order) {
   if (!sort_key.empty()) {
     order.descending = sort_key.starts_with('-');
     order.key = Folded(sort_key.substr(order.descending ? 1 : 0));
-    const std::optional<bool> side = side_of(order.key);
-    if (!side) return {{}, {}, 0, {}, {}, {Kind::kUnknownKey, order.key, {}}};
+    const std::optional<bool> side = both.SideOf(order.key);
+    if (!side) return {ConditionProblem::Kind::kUnknownKey, order.key, {}};
     order.si = *side;
-  } else if (!tests.empty() && tests.front().number && tests.front().condition->comparison != Comparison::kEqual &&
-             tests.front().condition->comparison != Comparison::kNotEqual) {
+  } else if (!tests.empty() && tests.front().number && IsOrdering(tests.front().condition->comparison)) {
     const Comparison first = tests.front().condition->comparison;
     order = {tests.front().condition->key, tests.front().si,
              first == Comparison::kGreater || first == Comparison::kGreaterOrEqual};
   }
-  if (!order.key.empty()) show(order.key);
+  return {};
+}
+
+}  // namespace
+
+GradeMatches MatchGrades(const std::vector<Condition>& conditions, const std::string& sort_key, UnitSystem units) {
+  const BothRecords both(units);
+  GradeMatches matches;
+  std::vector<Test> tests;
+  Order order;
+  matches.problem = PrepareTests(conditions, both, tests);
+  if (matches.problem.kind == ConditionProblem::Kind::kNone) matches.problem = OrderOf(sort_key, tests, both, order);
+  if (matches.problem.kind != ConditionProblem::Kind::kNone) return matches;
+  std::vector<std::string> keys;
+  for (const Test& test : tests) keys.push_back(test.condition->key);
+  if (!order.key.empty()) keys.push_back(order.key);
+  for (const std::string& key : keys)
+    if (std::find(matches.shown_keys.begin(), matches.shown_keys.end(), key) == matches.shown_keys.end())
+      matches.shown_keys.push_back(key);
   std::vector<std::size_t> chosen;
-  for (std::size_t n = 0; n < grades.size(); ++n) {
+  for (std::size_t n = 0; n < both.grades.size(); ++n) {
     bool failed = false, lacking = false;
     for (const Test& test : tests) {
-      const Verdict verdict = Judge(test, records[test.si ? 1 : 0][n]);
+      const Verdict verdict = Judge(test, both.Of(n, test.si));
       failed = failed || verdict == Verdict::kFailed;
       lacking = lacking || verdict == Verdict::kNoValue;
     }
     if (!failed && !lacking) chosen.push_back(n);
     if (!failed && lacking) ++matches.left_out;
   }
-  if (!order.key.empty()) {
-    const auto& sorted = records[order.si ? 1 : 0];
+  if (!order.key.empty())
     std::stable_sort(chosen.begin(), chosen.end(), [&](std::size_t a, std::size_t b) {
-      return Before(ValueOf(sorted[a], order.key), ValueOf(sorted[b], order.key), order.descending);
+      return Before(ValueOf(both.Of(a, order.si), order.key), ValueOf(both.Of(b, order.si), order.key),
+                    order.descending);
     });
-  }
   for (const std::size_t n : chosen) {
-    matches.grades.push_back(grades[n]);
-    matches.records.push_back(records[0][n]);
+    matches.grades.push_back(both.grades[n]);
+    matches.records.push_back(both.Of(n, false));
     std::vector<std::string> values;
     for (const std::string& key : matches.shown_keys)
-      values.push_back(FieldText(ValueOf(records[side_of(key).value_or(false) ? 1 : 0][n], key)));
+      values.push_back(FieldText(ValueOf(both.Of(n, both.SideOf(key).value_or(false)), key)));
     matches.shown_values.push_back(std::move(values));
   }
   return matches;

@@ -30,9 +30,6 @@ struct ConditionProblem {
   std::string value;  // kNotANumber: the value given; kNoKey, kNoValue: the condition
 };
 
-// A line holding one of < > = ! is read as conditions, never as designations.
-bool LooksLikeConditions(std::string_view line);
-
 // The conditions of a line: each begins with its key (letters, digits, _) and runs to the
 // next condition's key, so blanks may stand around the sign ("pren >= 32") and inside a
 // text ("family=precipitation hardening").
