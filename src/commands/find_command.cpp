@@ -92,6 +92,8 @@ int RunFind(const std::vector<std::string>& words, const std::string& sort_key, 
   }
   if (format == Format::kText)
     Out((matches.grades.empty() ? "" : TableText(matches)) + SummaryLine(matches));
+  else if (format == Format::kCsv && matches.records.empty())
+    Out(CsvLine(RecordKeys(CurrentUnits)));  // the header alone, so a script still reads its columns
   else
     WriteRecords(matches.records, format);
   return matches.grades.empty() ? kCommandFailed : kCommandDone;

@@ -124,6 +124,9 @@ TEST(Find, RefusalsNameTheKeys) {
   const Outcome none = Find("'pren>=99'");
   EXPECT_EQ(none.status, 1) << "as grep, when nothing matches";
   EXPECT_EQ(none.out, "No grade matches\n");
+  const Outcome no_rows = Find("'pren>=99' --format csv");
+  EXPECT_EQ(no_rows.out.substr(0, 32), "designation,uns_number,en_number") << "the header alone";
+  EXPECT_EQ(Find("'pren>=99' --format json").out, "[]\n");
 }
 
 }  // namespace
