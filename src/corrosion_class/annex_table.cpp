@@ -1,9 +1,10 @@
 // Sources: EN 1993-1-4:2006+A1:2015 Annex A, Tables A.1 (the factors F1, F2, F3), A.2 (the
 // class of a corrosion resistance factor) and A.3 (the grades of each class), as republished
 // in the Design Manual for Structural Stainless Steel (SCI and Euro Inox, 4th edition 2017,
-// section 3.5 and Tables 3.1 to 3.3) and by the distributors Aalco ("Stainless Steel for
-// Structural Applications" data sheet) and Sverdrup Steel (corrosion class guide), whose
-// factor tables agree row for row. The texts are shortened from the standard's; the whole of
+// its chapter on durability and the selection of grades) and by the distributors Aalco
+// ("Stainless Steel for Structural Applications" data sheet), AZoM and Sverdrup Steel
+// (corrosion class guide), whose factor tables agree row for row. F3 counts 0 inside (F1 = 1):
+// rain neither washes a member there nor misses it, and only so can the sum reach class I's 1. The texts are shortened from the standard's; the whole of
 // each is in the CRCLASS.TXT document. EN names are those of EN 10088-1.
 #include "corrosion_class/annex_table.h"
 
