@@ -49,7 +49,10 @@ TEST(Completion, OffersCommandsOptionsShapesGradesAndDocuments) {
       {"crc --wa", "--washing"},
       {"crc --washing n", "none"},
       {"crc --sea \"\"", ""},                    // a distance is typed
-      {"show --", "--units --help --list"},
+      {"show --", "--units --help --list --raw"},
+      {"search --c", "--count"},
+      {"-- sh", "sheet show"},                   // a command's name after the end of the options
+      {"-- sheet 17-4", "17-4PH"},
       {"search --units \"\"", "si us"},
       {"compare 304 316 --format j", "json"},
       {"show HIGH", "HIGHOXID.TXT HIGHSTR.TXT HIGHTEMP.TXT"},
