@@ -6,6 +6,7 @@
 #include "grades/alloy_record_layout.h"
 #include "grades/alloy_table.h"
 #include "grades/designations_file.h"
+#include "grades/families_file.h"
 #include "grades/grade_texts.h"
 #include "base/cp437.h"
 #include "base/excerpt.h"
@@ -47,6 +48,7 @@ void LoadGradesForCommand() {
   LoadAlloyTable();
   LoadModernAlloyTable();
   BuildGradeList(LoadDesignations());
+  LoadFamilies();
 }
 
 const Grade* GradeNamed(const std::string& typed, std::string& refusal) {
