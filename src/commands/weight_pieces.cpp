@@ -83,7 +83,8 @@ void TableSide(std::string_view key, Side side, UnitSystem units, Measured& meas
 }
 
 // A wire's gauge (4/0 to 40, also 0000), or its diameter: a number with a decimal point is
-// inches, as on the calculator; one with a unit is that.
+// inches in US units and millimetres in SI, as the calculator of each takes it; one with a
+// unit is that.
 bool TakeWire(const std::string& text, UnitSystem units, Measured& measured) {
   if (text.find_first_not_of("0123456789/+-") == std::string::npos) {
     const std::optional<int> gauge = WireGaugeNamed(text);
@@ -100,7 +101,8 @@ bool TakeWire(const std::string& text, UnitSystem units, Measured& measured) {
   measured.fields.push_back({"gauge", FieldValue()});
   Side side;
   const bool bare = LengthTyped(text + "in") && !LengthTyped(text);
-  if (!TakeSide(text, "diameter", measured, side, bare ? "in" : "")) return false;
+  const char* bare_unit = units == UnitSystem::kSi ? "mm" : "in";
+  if (!TakeSide(text, "diameter", measured, side, bare ? bare_unit : "")) return false;
   measured.sides.push_back(side);
   return true;
 }
