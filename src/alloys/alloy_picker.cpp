@@ -1,11 +1,13 @@
 #include "alloys/alloy_picker.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "grades/alloy_table.h"
 #include "alloys/comparison.h"
+#include "alloys/picker_conditions.h"
 #include "grades/grades.h"
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
@@ -30,9 +32,10 @@ constexpr int kModernFirstRow = 17;
 constexpr int kModernPerRow = 10;
 constexpr std::string_view kModernListPicture = " \\    \\ ";
 constexpr int kModernPerPage = 3 * kModernPerRow;
-// Typed at the prompt, when there are more modern grades than a page holds.
-constexpr std::string_view kNextPage = ">";
-constexpr std::string_view kPreviousPage = "<";
+// Typed at the prompt, when there are more modern grades than a page holds; neither is a
+// designation, nor one of the comparisons a condition is written with.
+constexpr std::string_view kNextPage = "+";
+constexpr std::string_view kPreviousPage = "-";
 
 int g_modern_page = 0;  // of the picker now running
 
@@ -59,7 +62,7 @@ void ListModernDesignations() {
   }
   MoveCursor(kModernHeadingRow, 2);
   PrintLine(paged ? " Modern grades " + std::to_string(first + 1) + "-" + std::to_string(end) + " of " +
-                        std::to_string(ModernAlloyCount) + " (> or < turns the page):"
+                        std::to_string(ModernAlloyCount) + " (+ or - turns the page):"
                   : std::string(" Modern grades on file:"));
   for (int k = first; k < end; ++k) {
     if ((k - first) % kModernPerRow == 0) MoveCursor(kModernFirstRow + (k - first) / kModernPerRow, 1);
@@ -167,12 +170,27 @@ void ShowTryAgainAbout(const PickerAnswer& answer) {
 void Pick(bool several) {
   PickedAlloys.clear();
   g_modern_page = 0;
+  std::optional<ConditionListing> listing;  // what the last conditions found, shown instead of the list
   while (true) {
     CurrentAlloy.reset();
     if (MenuChoice == "0") return;
-    ListDesignations();
+    if (listing)
+      DrawConditionListing(*listing);
+    else
+      ListDesignations();
     MenuChoice = AskDesignation();
-    if (TurnedPage(MenuChoice)) continue;
+    if (TurnedPage(MenuChoice)) {
+      listing.reset();  // the list again, at its new page
+      continue;
+    }
+    if (IsConditionLine(MenuChoice)) {
+      ConditionListing found = SearchConditions(MenuChoice);
+      if (found.problem.empty())
+        listing = std::move(found);
+      else
+        ShowTryAgain(found.problem, found.problem_part);
+      continue;
+    }
     const PickerAnswer answer = ReadPickerAnswer(MenuChoice, several);
     if (answer.kind == PickerAnswer::Kind::kEnd) return;
     if (answer.kind == PickerAnswer::Kind::kAlloys) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -137,7 +138,7 @@ TEST(Picker, ListsTheModernGradesBelowTheAnswerUnderTheirOwnHeading) {
   EXPECT_EQ(shot.Row(18), " 304H    316H    XM-19   15-5PH  17-7PH  410S    439     441     444            ");
 }
 
-// More modern grades than three rows hold are listed thirty at a time; > and < turn the page,
+// More modern grades than three rows hold are listed thirty at a time; + and - turn the page,
 // round at the ends, and a grade is chosen from any page.
 TEST(Picker, ListsManyModernGradesAPageAtATime) {
   TempFolder folder;
@@ -146,17 +147,17 @@ TEST(Picker, ListsManyModernGradesAPageAtATime) {
   for (int k = 1; k <= 65; ++k) modern.push_back(Designated("M" + std::to_string(k)));
   folder.Write("YOVAMODERN", FileOf(modern));
   ProgramRun run(folder.path());
-  run.Keys("j").Snap().Line(">").Snap().Line(">").Snap().Line(">").Snap().Line("<").Snap().Line("m64").Snap().Run();
+  run.Keys("j").Snap().Line("+").Snap().Line("+").Snap().Line("+").Snap().Line("-").Snap().Line("m64").Snap().Run();
   const struct {
     const char* heading;
     const char* first;  // the page's first row
     const char* last;   // its third row
   } pages[] = {
-      {"Modern grades 1-30 of 65 (> or < turns the page):", " M1      M2 ", " M21     M22 "},
-      {"Modern grades 31-60 of 65 (> or < turns the page):", " M31     M32 ", " M51     M52 "},
-      {"Modern grades 61-65 of 65 (> or < turns the page):", " M61     M62 ", "            "},
-      {"Modern grades 1-30 of 65 (> or < turns the page):", " M1      M2 ", " M21     M22 "},
-      {"Modern grades 61-65 of 65 (> or < turns the page):", " M61     M62 ", "            "},
+      {"Modern grades 1-30 of 65 (+ or - turns the page):", " M1      M2 ", " M21     M22 "},
+      {"Modern grades 31-60 of 65 (+ or - turns the page):", " M31     M32 ", " M51     M52 "},
+      {"Modern grades 61-65 of 65 (+ or - turns the page):", " M61     M62 ", "            "},
+      {"Modern grades 1-30 of 65 (+ or - turns the page):", " M1      M2 ", " M21     M22 "},
+      {"Modern grades 61-65 of 65 (+ or - turns the page):", " M61     M62 ", "            "},
   };
   for (std::size_t i = 0; i < std::size(pages); ++i) {
     const Shot& shot = run.ShotAt(i);
@@ -200,6 +201,52 @@ TEST(Picker, BlanksAroundAndSharedNumbersAreRefused) {
     EXPECT_EQ(shot.Text(20, 15, static_cast<int>(test.message.size())), test.message) << shot.Dump();
     EXPECT_FALSE(CurrentAlloy.has_value());
   }
+}
+
+}  // namespace
+}  // namespace keldora::testing
+
+namespace keldora::testing {
+namespace {
+
+// A folder with everything the program reads.
+void CopyRunFolder(const TempFolder& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(RunFolder()))
+    if (entry.is_regular_file()) folder.CopyFromRunFolder(entry.path().filename().string());
+}
+
+// Conditions at the alloy list list the grades that meet them, best first by the first key,
+// over the list; a designation typed then opens as usual.
+TEST(PickerConditions, ListsTheMatchesBestFirstAndThenOpensOne) {
+  TempFolder folder;
+  CopyRunFolder(folder);
+  ProgramRun run(folder.path());
+  run.Keys("j").Line("pren>=32 family=duplex").Snap().Line("chromium_pct>24").Snap();
+  run.Line("bogus=1").Snap().Key(kEnterKey).Line("2507").Snap().Keys("x").Key(kEnterKey).Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  const Shot& duplex = run.ShotAt(0);
+  EXPECT_EQ(duplex.Row(4).substr(0, 50), std::string("  Grades with pren>=32 family=duplex, best first: ")) << duplex.Dump();
+  EXPECT_EQ(duplex.Row(6).substr(0, 32), std::string(" 2507   42.68    2205   35.945  ")) << duplex.Dump();
+  EXPECT_EQ(duplex.Row(7), std::string(80, ' ')) << "the list of all grades is gone";
+  EXPECT_EQ(duplex.Row(17), std::string(80, ' ')) << duplex.Dump();
+  const Shot& chromium = run.ShotAt(1);
+  EXPECT_EQ(chromium.Row(6).substr(0, 16), std::string(" 310    25      ")) << chromium.Dump() << "ties in the list's order";
+  EXPECT_NE(chromium.Row(6).find("2507"), std::string::npos);
+  const Shot& refused = run.ShotAt(2);
+  EXPECT_NE(refused.Row(20).find("No condition key is named bogus!   Try again!"), std::string::npos) << refused.Dump();
+  EXPECT_NE(run.ShotAt(3).Dump().find("UNS: S32750"), std::string::npos) << "the sheet of 2507" << run.ShotAt(3).Dump();
+  EXPECT_EQ(run.ShotAt(3).Row(4).find("Grades with"), std::string::npos) << "the sheet, not the list" << run.ShotAt(3).Dump();
+}
+
+TEST(PickerConditions, TheHelpPageShowsEveryKeyWithAnExample) {
+  TempFolder folder;
+  CopyRunFolder(folder);
+  ProgramRun run(folder.path());
+  run.Keys("j").Key(kF1Key).Snap().Keys("x").Snap().Keys("x").Key(kEnterKey).Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  const std::string pages = run.ShotAt(0).Dump() + run.ShotAt(1).Dump();
+  for (const char* example : {"pren>=", "family=", "chromium_pct>=", "yield_strength_psi>=", "designation="})
+    EXPECT_NE(pages.find(example), std::string::npos) << example << pages;
 }
 
 }  // namespace
