@@ -3,6 +3,7 @@
 #include "alloys/alloy_picker.h"
 #include "grades/alloy_table.h"
 #include "grades/designations_file.h"
+#include "grades/grade_names_file.h"
 #include "grades/grades.h"
 #include "app/main_menu.h"
 #include "base/failure.h"
@@ -46,7 +47,7 @@ void RunKeldora() {
   SetFailureHandler(ErrorTrap);
   LoadAlloyTable();
   LoadModernAlloyTable();
-  BuildGradeList(LoadDesignations());
+  BuildGradeList(LoadDesignations(), LoadGradeNames());
   LoadUnitsSetting(UnitsSourcesOfThisRun());
   SetColors(7, 1);
   SetScreenWidth(80);

@@ -5,6 +5,7 @@
 #include "grades/alloy_record_layout.h"
 #include "grades/alloy_table.h"
 #include "grades/designations_file.h"
+#include "grades/grade_names_file.h"
 #include "grades/grade_texts.h"
 #include "base/cp437.h"
 #include "base/shell_word.h"
@@ -29,7 +30,7 @@ void LoadGradesForCommand() {
   CreateAlloyTable();
   LoadAlloyTable();
   LoadModernAlloyTable();
-  BuildGradeList(LoadDesignations());
+  BuildGradeList(LoadDesignations(), LoadGradeNames());
 }
 
 const Grade& NamedGrade(const std::string& typed) {
