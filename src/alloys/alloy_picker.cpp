@@ -18,6 +18,7 @@ namespace keldora {
 
 std::optional<int> CurrentAlloy;
 std::vector<int> PickedAlloys;
+const GradeName* PickedComparableName = nullptr;
 
 namespace {
 
@@ -138,6 +139,7 @@ void ComplainAbout(const PickerAnswer& answer) {
 
 void Pick(bool several) {
   PickedAlloys.clear();
+  PickedComparableName = nullptr;
   while (true) {
     CurrentAlloy.reset();
     if (MenuChoice == "0") return;
@@ -148,6 +150,7 @@ void Pick(bool several) {
     if (answer.kind == PickerAnswer::Kind::kAlloys) {
       PickedAlloys = answer.rows;
       CurrentAlloy = answer.rows.front();
+      if (answer.rows.size() == 1) PickedComparableName = answer.comparable;
       return;
     }
     ComplainAbout(answer);
@@ -160,7 +163,8 @@ PickerAnswer ReadOne(const std::string& typed) {
   using Kind = PickerAnswer::Kind;
   if (const int row = MatchingRow(typed); row != 0) return {Kind::kAlloys, {row}, {}, {}};
   const GradeLookup lookup = LookUp(typed);
-  if (lookup.grade != nullptr) return {Kind::kAlloys, {lookup.grade->row}, {}, {}};
+  if (lookup.grade != nullptr)
+    return {Kind::kAlloys, {lookup.grade->row}, {}, {}, lookup.Comparable() ? lookup.name : nullptr};
   return {Kind::kUnknown, {}, typed, lookup.candidates};
 }
 
@@ -187,9 +191,11 @@ PickerAnswer ReadPickerAnswer(const std::string& line, bool several) {
       if ((named = ReadOne(Joined(words, first, end))).kind == Kind::kAlloys) break;
     if (end == first) return ReadOne(words[first]);
     AddOnce(answer.rows, named.rows.front());
+    if (answer.rows.size() == 1) answer.comparable = named.comparable;
     first = end;
   }
   if (answer.rows.size() > static_cast<std::size_t>(kMostCompared)) return {Kind::kTooMany, {}, {}, {}};
+  if (answer.rows.size() > 1) answer.comparable = nullptr;
   return answer;
 }
 

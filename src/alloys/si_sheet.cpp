@@ -97,12 +97,12 @@ void ShowApplicationAndFooter(const AlloyRow& alloy, int row) {
 
 void DrawSiSheetFrame() { DrawScreenFrameTitled("Keldora - Typical Values in SI Units"); }
 
-void ShowSiSheet() {
+void ShowSiSheet(std::string_view note) {
   const Grade* grade = GradeOfRow(*CurrentAlloy);
-  DrawSiSheet(AlloyAt(*CurrentAlloy), grade != nullptr ? grade->designations : Designations{});
+  DrawSiSheet(AlloyAt(*CurrentAlloy), grade != nullptr ? grade->designations : Designations{}, note);
 }
 
-void DrawSiSheet(const AlloyRow& alloy, const Designations& names) {
+void DrawSiSheet(const AlloyRow& alloy, const Designations& names, std::string_view note) {
   ClearScreen();
   DrawSiSheetFrame();
   ShowNames(alloy, names);
@@ -111,7 +111,10 @@ void DrawSiSheet(const AlloyRow& alloy, const Designations& names) {
   const int physical_end = ShowItems(SiPhysicalProperties(), alloy, kPhysicalColumn);
   const int composition_end = ShowComposition(alloy, mechanical_end + 1);
   const int welding_end = ShowWelding(alloy, physical_end);
-  ShowApplicationAndFooter(alloy, std::max(composition_end, welding_end));
+  const int free_row = std::max(composition_end, welding_end);
+  // The row left free above the application, in the composition's columns.
+  if (!note.empty() && free_row < kLastApplicationRow) ShowAt(free_row, 4, note.substr(0, 44));
+  ShowApplicationAndFooter(alloy, free_row);
 }
 
 }  // namespace keldora

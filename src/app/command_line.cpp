@@ -47,6 +47,7 @@ struct Request {
   std::vector<std::string> words;
   std::string document;
   bool list = false;
+  bool all = false;  // xref
 };
 
 // Standard output may be a closed pipe or a full disk: that is a failure, not a success.
@@ -137,6 +138,12 @@ void DefineCommands(CLI::App& app, Request& request) {
                               "keldora show \"HEAT TREATING OF STAINLESS STEELS\"", false);
   show.add_option("DOCUMENT", request.document, "its title or its file name (HeaTreat.txt, or HeaTreat)")->type_name("");
   show.add_flag("-l,--list", request.list, "list every document's file name and title");
+  CLI::App& xref = AddCommand(app, request, "xref",
+                              "Every name of the grades in the standards (UNS, EN and W.Nr., JIS, GB/T), "
+                              "each identical or comparable, with how it differs.",
+                              "keldora xref S31803 SUS316L", true);
+  xref.add_option("GRADE", request.grades, "designations in any standard")->type_name("");
+  xref.add_flag("--all", request.all, "every grade");
   AddCommand(app, request, "export", "The whole alloy table: every grade's sheet, or all the records.",
              "keldora export --format json > grades.json", true);
 }
@@ -145,6 +152,7 @@ int RunGradeCommand(const std::string& name, const Request& request, Format form
   if (name == "grades") return RunGrades(format);
   if (name == "sheet") return RunSheet(request.grade, format);
   if (name == "compare") return RunCompare(request.grades, format);
+  if (name == "xref") return RunCrossReference(request.grades, request.all, format);
   if (name == "weight") return RunWeight(request.shape, request.grade, request.dimensions, format);
   return RunExport(format);
 }

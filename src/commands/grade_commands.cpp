@@ -4,6 +4,7 @@
 
 #include "alloys/alloy_sheet.h"
 #include "alloys/comparison.h"
+#include "grades/cross_reference.h"
 #include "grades/grade_texts.h"
 #include "base/cp437.h"
 #include "commands/command_run.h"
@@ -54,6 +55,26 @@ std::string ComparisonText(const std::vector<const Grade*>& grades) {
   return text + kBestMarkNote + "\n";
 }
 
+// The grade under its AISI type, then one line a name: standard, name, match and note.
+std::string CrossReferenceText(const Grade& grade) {
+  std::string text = DesignationOf(grade) + "\n";
+  for (const GradeName& name : CrossReference(grade))
+    text += "  " + Padded(StandardLabel(name.standard), 12) + Padded(name.name, 20) + MatchText(name) + "\n";
+  return Cp437ToUtf8(text);
+}
+
+std::vector<OutputRecord> CrossReferenceRecords(const std::vector<const Grade*>& grades) {
+  std::vector<OutputRecord> records;
+  for (const Grade* grade : grades)
+    for (const GradeName& name : CrossReference(*grade))
+      records.push_back({{"designation", Cp437ToUtf8(DesignationOf(*grade))},
+                         {"standard", Cp437ToUtf8(StandardLabel(name.standard))},
+                         {"name", Cp437ToUtf8(name.name)},
+                         {"match", name.identical ? "identical" : "comparable"},
+                         {"note", Cp437ToUtf8(name.note)}});
+  return records;
+}
+
 std::vector<OutputRecord> RecordsOf(const std::vector<const Grade*>& grades) {
   std::vector<OutputRecord> records;
   for (const Grade* grade : grades) records.push_back(GradeRecord(*grade, CurrentUnits));
@@ -102,6 +123,21 @@ int RunCompare(const std::vector<std::string>& typed, Format format) {
     Out(ComparisonText(grades));
   else
     WriteRecords(RecordsOf(grades), format);
+  return kCommandDone;
+}
+
+int RunCrossReference(const std::vector<std::string>& typed, bool all, Format format) {
+  LoadGradesForCommand();
+  if (all == !typed.empty()) {
+    Complain(all ? "xref takes --all or grades, not both" : "xref needs a grade, or --all for every grade");
+    return kWrongCommandLine;
+  }
+  const std::vector<const Grade*> grades = all ? ListedGrades() : NamedGrades(typed);
+  if (format != Format::kText) {
+    WriteRecords(CrossReferenceRecords(grades), format);
+    return kCommandDone;
+  }
+  for (std::size_t k = 0; k < grades.size(); ++k) Out((k == 0 ? "" : "\n") + CrossReferenceText(*grades[k]));
   return kCommandDone;
 }
 

@@ -4,6 +4,7 @@
 
 #include "grades/alloy_record_layout.h"
 #include "grades/alloy_table.h"
+#include "grades/cross_reference.h"
 #include "grades/designations_file.h"
 #include "grades/grade_names_file.h"
 #include "grades/grade_texts.h"
@@ -22,6 +23,14 @@ std::string TableText(const std::string& typed) {
   return Utf8ToCp437(typed, text).empty() ? text : std::string();
 }
 
+// "309 or 309S", "301, 302 or 304".
+std::string Alternatives(const std::vector<const Grade*>& grades) {
+  std::string list;
+  for (std::size_t k = 0; k < grades.size(); ++k)
+    list += (k == 0 ? "" : k + 1 == grades.size() ? " or " : ", ") + Cp437ToUtf8(DesignationOf(*grades[k]));
+  return list;
+}
+
 }  // namespace
 
 void LoadGradesForCommand() {
@@ -35,13 +44,14 @@ void LoadGradesForCommand() {
 
 const Grade& NamedGrade(const std::string& typed) {
   const GradeLookup lookup = FindGrade(TableText(typed));
-  if (lookup.grade != nullptr) return *lookup.grade;
-  std::string line = "no grade is named '" + typed + "'";
-  if (!lookup.candidates.empty()) {
-    line = "'" + typed + "' names several grades:";
-    for (const Grade* candidate : lookup.candidates) line += " " + Cp437ToUtf8(DesignationOf(*candidate));
+  if (lookup.grade != nullptr) {
+    if (lookup.Comparable())
+      Complain(Cp437ToUtf8(ComparableNameText(*lookup.name, *lookup.grade) + ": " + lookup.name->note));
+    return *lookup.grade;
   }
-  FailCommand(line + " (keldora grades lists them)");
+  if (!lookup.candidates.empty())
+    FailCommand("'" + typed + "' could be " + Alternatives(lookup.candidates) + "; name one of them");
+  FailCommand("no grade is named '" + typed + "' (keldora grades lists them)");
 }
 
 std::vector<const Grade*> NamedGrades(const std::vector<std::string>& typed) {

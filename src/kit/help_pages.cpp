@@ -78,6 +78,7 @@ constexpr HelpLine kAlloyPicker[] = {
 constexpr HelpLine kPropertySheet[] = {
     {"P", "Print the data sheet"},
     {"U", "The sheet in the other units (US or SI)"},
+    {"X", "The grade's names in the standards"},
     {"Any other key", "Choose another alloy"},
     {"Mouse", "Click <P> to print, the prompt to go on"},
     {"? or F1", "This page"},
