@@ -112,7 +112,7 @@ void AddOnce(std::vector<int>& rows, int row) {
 }
 
 // On row 20: the message's plain start, then its bright part, then "!   Try again!".
-void Complain(std::string_view plain, const std::string& bright, const std::string& after = "") {
+void ShowTryAgain(std::string_view plain, const std::string& bright, const std::string& after = "") {
   MoveCursor(20, 15);
   SetColors(7, 1);
   PrintText(plain);
@@ -128,13 +128,13 @@ void Complain(std::string_view plain, const std::string& bright, const std::stri
   SetColors(7, 1);
 }
 
-void ComplainAbout(const PickerAnswer& answer) {
+void ShowTryAgainAbout(const PickerAnswer& answer) {
   if (answer.kind == PickerAnswer::Kind::kTooMany)
-    Complain("You can compare up to ", std::to_string(kMostCompared) + " alloys");
+    ShowTryAgain("You can compare up to ", std::to_string(kMostCompared) + " alloys");
   else if (answer.candidates.empty())
-    Complain("You did not mean Alloy ", answer.unknown);
+    ShowTryAgain("You did not mean Alloy ", answer.unknown);
   else
-    Complain("Alloy ", answer.unknown, " could be " + DesignationsOf(answer.candidates));
+    ShowTryAgain("Alloy ", answer.unknown, " could be " + DesignationsOf(answer.candidates));
 }
 
 void Pick(bool several) {
@@ -153,7 +153,7 @@ void Pick(bool several) {
       if (answer.rows.size() == 1) PickedComparableName = answer.comparable;
       return;
     }
-    ComplainAbout(answer);
+    ShowTryAgainAbout(answer);
   }
 }
 
