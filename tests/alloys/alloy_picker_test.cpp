@@ -144,6 +144,9 @@ TEST(Picker, ChoosesAGradeByAnyOfItsDesignations) {
       {"S31603", kRow316L}, {"1.4404", kRow316L},
       {"15-5ph", kRow15_5PH}, {"XM-12", kRow15_5PH},  // its other name
       {"22-5-3 Duplex", kRow2205},                  // its common name
+      {"SUS316L", kRow316L}, {"022Cr17Ni12Mo2", kRow316L}, {"x2crnimo17122", kRow316L},  // JIS, GB/T, EN name
+      {"S31803", kRow2205},                         // comparable only
+      {"303se", 6},                                 // the classic designations first, as typed
   };
   for (const MatchCase& test : cases) {
     ProgramRun run(RunFolder());
@@ -161,6 +164,7 @@ TEST(Picker, BlanksAroundAndSharedNumbersAreRefused) {
       {"1.4462 ", "You did not mean Alloy 1.4462 !   Try again!"},
       {"S99999", "You did not mean Alloy S99999!   Try again!"},
       {"1.4833", "Alloy 1.4833 could be 309 or 309S!   Try again!"},
+      {" SUS304", "You did not mean Alloy  SUS304!   Try again!"},
   };
   for (const auto& test : cases) {
     ProgramRun run(RunFolder());
