@@ -53,7 +53,9 @@ std::string Cell(const std::string& line, std::size_t from, std::size_t width) {
 // The document's rows by AISI type: standard and name, as its columns give them.
 std::map<std::string, std::map<std::string, std::string>> DocumentRows(const std::string& text) {
   std::map<std::string, std::map<std::string, std::string>> rows;
-  const std::vector<std::string> lines = Split(text, '\n');
+  std::vector<std::string> lines = Split(text, '\n');
+  for (std::string& line : lines)
+    if (line.ends_with('\r')) line.pop_back();
   std::size_t at = 0;
   while (at < lines.size() && !lines[at].starts_with("AISI    UNS     EN/W.Nr")) ++at;
   for (at += 2; at < lines.size() && !lines[at].starts_with("(A dash"); ++at) {
