@@ -56,6 +56,7 @@ std::string ComparisonText(const std::vector<const Grade*>& grades) {
 }
 
 // The grade under its AISI type, then one line a name: standard, name, match and note.
+// The records put the name second, where no comma of a standard's label comes before it.
 std::string CrossReferenceText(const Grade& grade) {
   std::string text = DesignationOf(grade) + "\n";
   for (const GradeName& name : CrossReference(grade))
@@ -68,8 +69,8 @@ std::vector<OutputRecord> CrossReferenceRecords(const std::vector<const Grade*>&
   for (const Grade* grade : grades)
     for (const GradeName& name : CrossReference(*grade))
       records.push_back({{"designation", Cp437ToUtf8(DesignationOf(*grade))},
-                         {"standard", Cp437ToUtf8(StandardLabel(name.standard))},
                          {"name", Cp437ToUtf8(name.name)},
+                         {"standard", Cp437ToUtf8(StandardLabel(name.standard))},
                          {"match", name.identical ? "identical" : "comparable"},
                          {"note", Cp437ToUtf8(name.note)}});
   return records;
