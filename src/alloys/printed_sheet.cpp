@@ -101,6 +101,8 @@ void PrintAlloySheet() {
   PrintFrameHeader(HeaderTitle, 22);
   PrinterLine();
   PrintNames(alloy);
+  // The classic sheet stays as it was; a modern grade is named by its EN number as in SI.
+  if (const Grade* grade = GradeOfRow(*CurrentAlloy); grade != nullptr && grade->modern) PrintEnNames(grade);
   PrintSection(1, "MECHANICAL PROPERTIES", OnPaper(MechanicalProperties()), alloy);
   PrintSection(2, "PHYSICAL PROPERTIES", OnPaper(PhysicalProperties()), alloy);
   PrintCompositionAndWelding(alloy);
