@@ -68,7 +68,7 @@ constexpr HelpLine kTopicMenu[] = {
 };
 
 constexpr HelpLine kAlloyPicker[] = {
-    {"Designation", "Type it (304, 17-4PH), then ENTER"},
+    {"Designation", "Type it (304, 1.4404, SUS304), then ENTER"},
     {"0, ENTER alone", "Back, without choosing an alloy"},
     {"Backspace, ESC", "Erase the last character, the line"},
     {"Mouse", "A click on an alloy chooses it"},
