@@ -72,7 +72,7 @@ std::vector<OutputRecord> CrossReferenceRecords(const std::vector<const Grade*>&
                          {"name", Cp437ToUtf8(name.name)},
                          {"standard", Cp437ToUtf8(StandardLabel(name.standard))},
                          {"match", name.identical ? "identical" : "comparable"},
-                         {"note", Cp437ToUtf8(name.note)}});
+                         {"note", name.note.empty() ? FieldValue() : FieldValue(Cp437ToUtf8(name.note))}});
   return records;
 }
 
