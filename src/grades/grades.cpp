@@ -12,12 +12,14 @@ namespace {
 
 std::vector<Grade> g_grades;
 
-// The forms two designations are compared in, the strict one first: upper-cased without
-// blanks, then without hyphens too.
-enum class Folding { kBlanks, kHyphens };
-constexpr std::array kFoldings = {Folding::kBlanks, Folding::kHyphens};
+// The forms two designations are compared in, the strict one first: as written, then
+// upper-cased without blanks, then without hyphens too. A looser form is tried only when the
+// stricter one names nothing, so two names that differ only in it are told apart as written.
+enum class Folding { kNone, kBlanks, kHyphens };
+constexpr std::array kFoldings = {Folding::kNone, Folding::kBlanks, Folding::kHyphens};
 
 std::string Folded(std::string_view text, Folding folding) {
+  if (folding == Folding::kNone) return std::string(text);
   std::string kept;
   for (const char c : text)
     if (c != ' ' && !(folding == Folding::kHyphens && c == '-')) kept += c;

@@ -45,8 +45,8 @@ std::span<const Grade> Grades();
 const Grade* GradeOfRow(int row);
 const AlloyRow& AlloyOf(const Grade& grade);
 
-// What a typed designation names. Letter case and blanks are ignored, then hyphens too; at
-// each step an AISI type or the table's UNS number names the first grade that carries it
+// What a typed designation names: as written, then with letter case and blanks ignored, then
+// hyphens too, each looser form only when the stricter one names nothing; at each step an AISI type or the table's UNS number names the first grade that carries it
 // (classic before modern), and any other name a grade only when no other grade carries it too
 // (1.4833 is both 309 and 309S). A standard's prefix ("UNS", "EN", "W.Nr.", "JIS", "GB/T")
 // before a name is passed over when the whole text names nothing.

@@ -75,12 +75,15 @@ TEST(Grades, HyphensAreIgnoredOnlyWhereNoTwoGradesWouldCollide) {
   const GradeNameTable table = ParseGradeNames(
       "Grade\tStandard\tName\tMatch\tNote\n"
       "304\tcommon\tAB-1\tidentical\n"
-      "316\tcommon\tAB1\tcomparable\tmore molybdenum\n");
+      "316\tcommon\tAB1\tcomparable\tmore molybdenum\n"
+      "430\tcommon\tab1\tidentical\n");
   ASSERT_EQ(table.problem, "");
   BuildGradeList({}, table.rows);
   EXPECT_EQ(Answer(FindGrade("ab-1")), "304");
-  EXPECT_EQ(Answer(FindGrade("A B 1")), "316 (comparable)");
-  EXPECT_EQ(Answer(FindGrade("AB--1")), "one of 304 316");
+  EXPECT_EQ(Answer(FindGrade("AB1")), "316 (comparable)");
+  EXPECT_EQ(Answer(FindGrade("ab1")), "430") << "as written";
+  EXPECT_EQ(Answer(FindGrade("A B 1")), "one of 316 430");
+  EXPECT_EQ(Answer(FindGrade("AB--1")), "one of 304 316 430");
 }
 
 TEST(Grades, NamesTableRefusesWhatIsNotOne) {
