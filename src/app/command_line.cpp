@@ -107,7 +107,7 @@ void DefineCommands(CLI::App& app, Request& request) {
   AddCommand(app, request, "grades", "Every grade with its UNS and EN numbers, one a line.",
              "keldora grades --format csv", true);
   AddCommand(app, request, "sheet", "The property sheet of one grade, as the screen shows it.", "keldora sheet 316L", true)
-      .add_option("GRADE", request.grade, "a designation: AISI (316L), UNS (S31603), EN (1.4404) or a name")
+      .add_option("GRADE", request.grade, "any standard's name: 316L, S31603, 1.4404, SUS316L")
       ->required()
       ->type_name("");
   AddCommand(app, request, "compare", "Two to four grades side by side; * marks the best value of a line.",
