@@ -32,7 +32,8 @@ struct PickerAnswer {
   std::vector<int> rows;  // kAlloys: the rows chosen, in the order typed, each once
   std::string unknown;    // kUnknown: what the message names
   std::vector<const Grade*> candidates;  // kUnknown: the grades a shared name could mean
-  const GradeName* comparable = nullptr;  // kAlloys, one alloy: the comparable name that chose it
+  // kAlloys: beside each row, the comparable (not identical) name that chose it, or null
+  std::vector<const GradeName*> names;
 };
 
 // A line is one designation as typed (blanks before or after it prevent a match), unless

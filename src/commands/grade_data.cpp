@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "alloys/alloy_picker.h"
 #include "grades/alloy_record_layout.h"
 #include "grades/alloy_table.h"
 #include "grades/cross_reference.h"
@@ -9,6 +10,7 @@
 #include "grades/grade_names_file.h"
 #include "grades/grade_texts.h"
 #include "base/cp437.h"
+#include "base/excerpt.h"
 #include "base/shell_word.h"
 #include "commands/command_run.h"
 #include "files/files.h"
@@ -31,6 +33,18 @@ std::string Alternatives(const std::vector<const Grade*>& grades) {
   return list;
 }
 
+// Ends the subcommand: the typed name names no grade, or several, as the alloy list says.
+[[noreturn]] void FailUnnamed(const std::string& typed, const std::vector<const Grade*>& candidates) {
+  if (!candidates.empty())
+    FailCommand("'" + Excerpt(typed) + "' could be " + Alternatives(candidates) + "; name one of them");
+  FailCommand("no grade is named '" + Excerpt(typed) + "' (keldora grades lists them)");
+}
+
+// A line on standard error: the grade was named by a steel that is only comparable to it.
+void NoteComparable(const Grade& grade, const GradeName& name) {
+  Complain(Cp437ToUtf8(ComparableNameText(name, grade) + ": " + name.note));
+}
+
 }  // namespace
 
 void LoadGradesForCommand() {
@@ -44,17 +58,30 @@ void LoadGradesForCommand() {
 
 const Grade& NamedGrade(const std::string& typed) {
   const GradeLookup lookup = FindGrade(TableText(typed));
-  if (lookup.grade != nullptr) {
-    if (lookup.Comparable())
-      Complain(Cp437ToUtf8(ComparableNameText(*lookup.name, *lookup.grade) + ": " + lookup.name->note));
-    return *lookup.grade;
-  }
-  if (!lookup.candidates.empty())
-    FailCommand("'" + typed + "' could be " + Alternatives(lookup.candidates) + "; name one of them");
-  FailCommand("no grade is named '" + typed + "' (keldora grades lists them)");
+  if (lookup.grade == nullptr) FailUnnamed(typed, lookup.candidates);
+  if (lookup.Comparable()) NoteComparable(*lookup.grade, *lookup.name);
+  return *lookup.grade;
 }
 
-std::vector<const Grade*> NamedGrades(const std::vector<std::string>& typed) {
+std::optional<std::vector<const Grade*>> NamedGrades(const std::vector<std::string>& typed) {
+  std::string line;
+  for (const std::string& word : typed) {
+    const std::string text = TableText(word);
+    if (text.empty() && !word.empty()) FailUnnamed(word, {});
+    line += (line.empty() ? "" : " ") + text;
+  }
+  const PickerAnswer answer = ReadPickerAnswer(line, true);
+  if (answer.kind == PickerAnswer::Kind::kUnknown) FailUnnamed(Cp437ToUtf8(answer.unknown), answer.candidates);
+  if (answer.kind == PickerAnswer::Kind::kTooMany) return std::nullopt;
+  std::vector<const Grade*> grades;
+  for (std::size_t k = 0; k < answer.rows.size(); ++k) {
+    grades.push_back(GradeOfRow(answer.rows[k]));
+    if (answer.names[k] != nullptr) NoteComparable(*grades.back(), *answer.names[k]);
+  }
+  return grades;
+}
+
+std::vector<const Grade*> EachNamedGrade(const std::vector<std::string>& typed) {
   std::vector<const Grade*> grades;
   for (const std::string& name : typed) {
     const Grade* grade = &NamedGrade(name);

@@ -18,11 +18,19 @@ std::vector<Grade> g_grades;
 enum class Folding { kNone, kBlanks, kHyphens };
 constexpr std::array kFoldings = {Folding::kNone, Folding::kBlanks, Folding::kHyphens};
 
+// Hyphens are left out only inside a name: "-410" is no name, and not 410.
 std::string Folded(std::string_view text, Folding folding) {
   if (folding == Folding::kNone) return std::string(text);
   std::string kept;
   for (const char c : text)
-    if (c != ' ' && !(folding == Folding::kHyphens && c == '-')) kept += c;
+    if (c != ' ') kept += c;
+  if (folding == Folding::kHyphens && kept.size() > 2) {
+    const std::string inside = kept.substr(1, kept.size() - 2);
+    std::string joined;
+    for (const char c : inside)
+      if (c != '-') joined += c;
+    kept = kept.front() + joined + kept.back();
+  }
   return AsciiUpper(kept);
 }
 
