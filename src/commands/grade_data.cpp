@@ -8,6 +8,7 @@
 #include "grades/cross_reference.h"
 #include "grades/designations_file.h"
 #include "grades/grade_names_file.h"
+#include "grades/families_file.h"
 #include "grades/grade_texts.h"
 #include "base/cp437.h"
 #include "base/excerpt.h"
@@ -54,6 +55,7 @@ void LoadGradesForCommand() {
   LoadAlloyTable();
   LoadModernAlloyTable();
   BuildGradeList(LoadDesignations(), LoadGradeNames());
+  LoadFamilies();
 }
 
 const Grade& NamedGrade(const std::string& typed) {

@@ -63,6 +63,9 @@ const OutputCase kOutputs[] = {
     {"export --units us --format csv", "export.csv"},
     {"xref 316L 2101 --units us", "xref_316L_2101.txt"},
     {"xref --all --format csv --units us", "xref_all.csv"},
+    {"find 'pren>=32' 'yield_strength_mpa>=450' --units si", "find_pren_yield_si.txt"},
+    {"crc --sea 0.5 --so2 5 --washing rain", "crc_sea_500m.txt"},
+    {"crc --f1 -3 --f2 0 --f3 0 --format csv", "crc_ii.csv"},
 };
 
 TEST(Commands, EachWritesWhatItsFileHolds) {
