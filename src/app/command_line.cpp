@@ -51,6 +51,8 @@ struct Request {
   std::vector<std::string> words;
   std::string document;
   bool list = false;
+  std::string pieces;     // weight
+  std::string list_file;  // weight --list
   bool raw = false;
   bool count = false;  // search
   bool files = false;  // search
@@ -95,6 +97,9 @@ void AddFormat(CLI::App& command, Request& request) {
   AddChoice(command, "--format", request.format, {"text", "csv", "json"},
             "text (as the screen shows it, the default), csv or json");
 }
+
+// More than any shape takes (an angle: two legs, the thickness, the length).
+constexpr int kMostDimensions = 8;
 
 CLI::App& AddCommand(CLI::App& app, Request& request, const char* name, const char* description,
                      const char* example, bool data) {
@@ -146,16 +151,33 @@ void DefineCommands(CLI::App& app, Request& request) {
       ->required()
       ->type_name("");
   CLI::App& weight = AddCommand(app, request, "weight",
-                                "One piece's weight, by the weight calculators' rules: a plate (length, width, "
-                                "thickness), a round bar (diameter, length), a wire (AWG gauge or diameter, "
-                                "length) or a pipe (outside diameter, wall, length).",
-                                "keldora weight plate 304 2000mm 1000mm 6mm", true);
+                                "One piece's weight by the grade's density: plate or sheet, round bar, wire, "
+                                "pipe (by outside diameter and wall, or by NPS and schedule), square, hex and "
+                                "flat bar, square or rectangular tube, angle; or a cut list's.",
+                                "keldora weight pipe 316L 2in sch40s 6m --pieces 4", true);
   const std::vector<std::string> shapes(std::begin(kWeightShapes), std::end(kWeightShapes));
-  AddChoice(weight, "SHAPE", request.shape, shapes, Alternatives(shapes))->required()->type_name("");
-  weight.add_option("GRADE", request.grade, "a designation")->required()->type_name("");
-  weight.add_option("DIMENSION", request.dimensions, "each with its unit: 10mm, 2.5cm, 3m, 0.25in, 10ft")
-      ->required()
-      ->type_name("");
+  CLI::Option* shape = AddChoice(weight, "SHAPE", request.shape, shapes, Alternatives(shapes))->required()->type_name("");
+  CLI::Option* grade = weight.add_option("GRADE", request.grade, "a designation")->required()->type_name("");
+  CLI::Option* dimensions =
+      weight
+          .add_option("DIMENSION", request.dimensions,
+                      "each with its unit (10mm, 2.5cm, 3m, 0.25in, 10ft); a wire gauge (12, 4/0) or a diameter in "
+                      "inches (0.081); a sheet gauge (16ga); a pipe size and schedule (2in sch40s)")
+          ->required()
+          ->expected(1, kMostDimensions)
+          ->type_name("");
+  weight.add_option("--pieces", request.pieces, "how many pieces (1 to 1000000; 1 when not given)")
+      ->type_name("N");
+  // A cut list names its own pieces: with it, the piece's arguments are no longer required
+  // (the option's callback runs before the parser checks them).
+  weight
+      .add_option("--list", request.list_file,
+                  "a cut list to weigh instead, CSV lines of a shape, a grade, the dimensions and the pieces "
+                  "('-' reads standard input)")
+      ->each([shape, grade, dimensions](const std::string&) {
+        for (CLI::Option* argument : {shape, grade, dimensions}) argument->required(false);
+      })
+      ->type_name("FILE");
   CLI::App& search = AddCommand(app, request, "search",
                                 "Lines of the documents that hold every word, as FILE:LINE:COLUMN: text, as grep -n "
                                 "--column writes them.",
@@ -197,12 +219,28 @@ void DefineCommands(CLI::App& app, Request& request) {
              "keldora export --format json > grades.json", true);
 }
 
+// A piece, or a cut list; not both.
+int RunWeightCommand(const Request& request, Format format) {
+  if (!request.list_file.empty()) {
+    if (!request.shape.empty() || !request.pieces.empty()) {
+      Complain("weight: --list FILE takes no piece on the command line (the list names its pieces)");
+      return kWrongCommandLine;
+    }
+    return RunWeightList(request.list_file, format);
+  }
+  if (request.shape.empty() || request.grade.empty() || request.dimensions.empty()) {
+    Complain("weight: SHAPE GRADE DIMENSIONS... are required (or --list FILE); try 'keldora weight --help'");
+    return kWrongCommandLine;
+  }
+  return RunWeight({request.shape, request.grade, request.dimensions, request.pieces}, format);
+}
+
 int RunGradeCommand(const std::string& name, const Request& request, Format format) {
   if (name == "grades") return RunGrades(format);
   if (name == "sheet") return RunSheet(request.grade, format);
   if (name == "compare") return RunCompare(request.grades, format);
   if (name == "xref") return RunCrossReference(request.grades, request.all, format);
-  if (name == "weight") return RunWeight(request.shape, request.grade, request.dimensions, format);
+  if (name == "weight") return RunWeightCommand(request, format);
   if (name == "find") return RunFind(request.conditions, request.sort, format);
   if (name == "crc") return RunCrc(request.place, format);
   return RunExport(format);

@@ -30,11 +30,21 @@ Commands
   sheet GRADE                 the property sheet of a grade
   compare GRADE GRADE...      two to four grades side by side, between blanks
                               or commas, * marking the best value of a line
-  weight SHAPE GRADE DIM...   one piece's weight: plate LENGTH WIDTH THICKNESS,
-                              bar DIAMETER LENGTH, wire GAUGE|DIAMETER LENGTH,
-                              pipe DIAMETER WALL LENGTH; dimensions with their
-                              units (10mm, 2.5cm, 3m, 0.25in, 10ft), a wire
-                              gauge (AWG) a number alone
+  weight SHAPE GRADE DIM...   a piece's weight (--pieces N for several): plate
+                              or sheet LENGTH WIDTH THICKNESS|GAUGE (16ga, 3
+                              to 30), bar DIAMETER LENGTH, wire GAUGE|DIAMETER
+                              LENGTH (AWG 4/0 or 0000 to 40; 0.081 is inches),
+                              pipe OUTSIDE-DIAMETER WALL LENGTH or pipe NPS
+                              SCHEDULE LENGTH (1/8 to 24 or DN6 to DN600; 5S,
+                              10S, 40S, 80S, 40, 80, 160, XXS), square SIDE
+                              LENGTH, hex ACROSS-FLATS LENGTH, flat WIDTH
+                              THICKNESS LENGTH, tube [WIDTH] HEIGHT|SIDE WALL
+                              LENGTH, angle LEG [LEG] THICKNESS LENGTH;
+                              dimensions with their units (10mm, 2.5cm, 3m,
+                              0.25in, 10ft), more than 0 and at most 10 km
+  weight --list FILE          a cut list (- for standard input), CSV lines of
+                              shape,grade,dimensions...,pieces: each line's
+                              weight, the totals by grade and overall
   search WORD...              lines of the documents that hold every word, as
                               FILE:LINE:COLUMN: text; -c (--count) counts
                               them, -l (--files-with-matches) names the files
@@ -64,6 +74,7 @@ Commands
   For example:
     keldora compare 304L 316L 2205 --units si
     keldora weight plate 304 2000mm 1000mm 6mm
+    keldora weight pipe 316L 2in sch40s 6m --pieces 4
     keldora export --format csv > grades.csv
     keldora find 'pren>=32' 'yield_strength_mpa>=450' family=duplex
     keldora crc --sea 0.5 --so2 5 --washing rain
@@ -101,6 +112,11 @@ Keys
                   page, ENTER goes back
   Weight table    N another alloy, A the calculators, P prints, Q the menu;
                   a calculator ends with an empty first answer
+  Calculators     A to D wire, rounds, sheet or plate, pipe by diameter; E
+                  pipe by size and schedule (2 40S, or DN 50 40S in SI), F
+                  square, G hexagon and H flat bar, I square or rectangular
+                  tube, J angle, K sheet by gauge: each with its pieces and
+                  the total of the visit
   Line input      Backspace erases, ENTER ends the answer
   Anywhere        Ctrl-L redraws, Ctrl-Z suspends, Ctrl-C ends at once; q
                   also quits from the notice of a window too small

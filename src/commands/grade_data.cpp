@@ -34,11 +34,15 @@ std::string Alternatives(const std::vector<const Grade*>& grades) {
   return list;
 }
 
-// Ends the subcommand: the typed name names no grade, or several, as the alloy list says.
+// The typed name names no grade, or several, as the alloy list says.
+std::string UnnamedRefusal(const std::string& typed, const std::vector<const Grade*>& candidates) {
+  if (!candidates.empty()) return "'" + Excerpt(typed) + "' could be " + Alternatives(candidates) + "; name one of them";
+  return "no grade is named '" + Excerpt(typed) + "' (keldora grades lists them)";
+}
+
+// Ends the subcommand with that refusal.
 [[noreturn]] void FailUnnamed(const std::string& typed, const std::vector<const Grade*>& candidates) {
-  if (!candidates.empty())
-    FailCommand("'" + Excerpt(typed) + "' could be " + Alternatives(candidates) + "; name one of them");
-  FailCommand("no grade is named '" + Excerpt(typed) + "' (keldora grades lists them)");
+  FailCommand(UnnamedRefusal(typed, candidates));
 }
 
 // A line on standard error: the grade was named by a steel that is only comparable to it.
@@ -56,6 +60,16 @@ void LoadGradesForCommand() {
   LoadModernAlloyTable();
   BuildGradeList(LoadDesignations(), LoadGradeNames());
   LoadFamilies();
+}
+
+const Grade* GradeNamed(const std::string& typed, std::string& refusal) {
+  const GradeLookup lookup = FindGrade(TableText(typed));
+  if (lookup.grade != nullptr) {
+    if (lookup.Comparable()) NoteComparable(*lookup.grade, *lookup.name);
+    return lookup.grade;
+  }
+  refusal = UnnamedRefusal(typed, lookup.candidates);
+  return nullptr;
 }
 
 const Grade& NamedGrade(const std::string& typed) {

@@ -112,7 +112,8 @@ constexpr HelpLine kWeightTable[] = {
 };
 
 constexpr HelpLine kCalculatorMenu[] = {
-    {"A to D", "Open that calculator"},
+    {"A to D", "Wire, rounds, sheet or plate, pipe"},
+    {"E to K", "Pipe by schedule, bars, tube, angle, gauge"},
     {"U", "The calculators in the other units"},
     {"Q, ENTER", "Back, to choose an alloy"},
     {"Mouse", "A click on a line chooses it"},

@@ -251,8 +251,8 @@ TEST(Commands, FailuresAndWrongCommandLinesEndWithTheirStatus) {
       {"-- sheet -- 316 317", "", 2, "keldora: sheet takes only GRADE, not also '316'; try 'keldora sheet --help'\n"},
       {"weight plate 304 48 96in 1in", "", 2,
        "keldora: '48' is not a dimension: a positive number and its unit, as 10mm, 0.25in, 3m or 10ft\n"},
-      {"weight pipe 304 1in 0.6in 3m", "", 2, "keldora: the wall 0.6in is thicker than half the outside diameter 1in\n"},
-      {"weight bar 304 1in", "", 2, "keldora: usage: keldora weight bar GRADE DIAMETER LENGTH (dimensions with units: "
+      {"weight pipe 304 1in 0.6in 3m", "", 2, "keldora: the pipe 1in x 0.6in x 3m: the wall is thicker than half the outside diameter\n"},
+      {"weight bar 304 1in", "", 2, "keldora: usage: keldora weight bar GRADE DIAMETER LENGTH [--pieces N] (dimensions with units: "
                                     "10mm, 0.25in, 3m, 10ft)\n"},
       {"sheet 1.4833", "", 1, "keldora: '1.4833' could be 309 or 309S; name one of them\n"},
       {"xref 1.4310", "", 1, "keldora: '1.4310' could be 301 or 302; name one of them\n"},

@@ -46,6 +46,10 @@ TEST(Completion, OffersCommandsOptionsShapesGradesAndDocuments) {
       {"xref --", "--units --help --format --all"},
       {"weight plate 220", "2205"},
       {"weight plate 2205 1", ""},               // dimensions are typed
+      {"weight h", "hex"},
+      {"weight pipe 316L 2in sch4", "sch40s sch40"},  // a pipe's schedule after its size
+      {"weight --pieces 4 pipe 316L 2in x", "xxs"},
+      {"weight --p", "--pieces"},
       {"export --f", "--format"},
       {"find fam", "family"},                     // the keys of the records
       {"find --sort chrom", "chromium_pct"},
