@@ -4,6 +4,7 @@
 #include "grades/alloy_table.h"
 #include "grades/designations_file.h"
 #include "grades/grades.h"
+#include "grades/minimums.h"
 #include "app/main_menu.h"
 #include "base/failure.h"
 #include "console/clock.h"
@@ -47,6 +48,7 @@ void RunKeldora() {
   LoadAlloyTable();
   LoadModernAlloyTable();
   BuildGradeList(LoadDesignations());
+  LoadMinimums();
   LoadUnitsSetting(UnitsSourcesOfThisRun());
   SetColors(7, 1);
   SetScreenWidth(80);

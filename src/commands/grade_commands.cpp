@@ -101,7 +101,7 @@ int RunCompare(const std::vector<std::string>& typed, Format format) {
   if (format == Format::kText)
     Out(ComparisonText(grades));
   else
-    WriteRecords(RecordsOf(grades), format);
+    WriteRecords(ComparedRecords(grades, CurrentUnits), format);
   return kCommandDone;
 }
 

@@ -6,6 +6,7 @@
 #include "grades/alloy_table.h"
 #include "grades/designations_file.h"
 #include "grades/grade_texts.h"
+#include "grades/minimums.h"
 #include "base/cp437.h"
 #include "base/shell_word.h"
 #include "commands/command_run.h"
@@ -30,6 +31,7 @@ void LoadGradesForCommand() {
   LoadAlloyTable();
   LoadModernAlloyTable();
   BuildGradeList(LoadDesignations());
+  LoadMinimums();
 }
 
 const Grade& NamedGrade(const std::string& typed) {
