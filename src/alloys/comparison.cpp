@@ -107,6 +107,18 @@ void AddConditionNotes(ComparisonPage& page, Alloys alloys) {
   }
 }
 
+// The conductivity line is named for its column's temperature; a value EN gives at 20 C only is
+// said to be that.
+void AddConductivityNote(ComparisonPage& page, Alloys alloys, UnitSystem units) {
+  std::string grades;
+  for (const Grade* grade : alloys)
+    if (ConductivityIsAt20C(*grade)) grades += (grades.empty() ? "" : ", ") + DesignationOf(*grade);
+  if (grades.empty()) return;
+  const bool si = units == UnitSystem::kSi;
+  page.push_back(Note(std::string(si ? "Conductivity 100\xF8" "C" : "Conductivity 200\xF8" "F") + " of " + grades +
+                      (si ? ": the 20\xF8" "C value" : ": the 68\xF8" "F value") + " (EN 10088-1)"));
+}
+
 // Each grade's other elements on a line of their own, whole: a cell is too narrow for a term
 // such as "Ti 0.20+4(C+N)-1.10", and a term cut at a cell's end reads as another value.
 void AddOthers(ComparisonPage& page, Alloys alloys) {
@@ -172,6 +184,7 @@ std::array<ComparisonPage, kComparisonPages> ComparisonPages(Alloys alloys, Unit
   physical.push_back(Heading("Physical Properties", alloys));
   AddNames(physical, alloys);
   AddProperties(physical, PhysicalCompared(), alloys, units);
+  AddConductivityNote(physical, alloys, units);
 
   ComparisonPage composition;
   composition.push_back(Heading("Chemical Composition", alloys));

@@ -90,6 +90,19 @@ void AddMinimums(OutputRecord& record, const Grade& grade, UnitSystem units) {
   record.push_back({"en_elongation_min_pct", en ? PositiveOf(en->elongation) : FieldValue{}});
 }
 
+// The composition limits that are not the maximum their key names: "sulfur_max_pct is a
+// minimum".
+FieldValue CompositionNotes(const Grade& grade) {
+  std::string notes;
+  for (const ComparedProperty& property : CompositionCompared()) {
+    const std::string_view note = LimitNote(property, grade);
+    if (note.empty()) continue;
+    notes += (notes.empty() ? "" : "; ") + KeyOf(property, UnitSystem::kUs) +
+             (note == "min" ? " is a minimum" : " is a typical value");
+  }
+  return notes.empty() ? FieldValue{} : FieldValue{notes};
+}
+
 }  // namespace
 
 OutputRecord GradeListRecord(const Grade& grade) {
@@ -112,6 +125,11 @@ OutputRecord GradeRecord(const Grade& grade, UnitSystem units) {
   AddMinimums(record, grade, units);
   AddProperties(record, PhysicalCompared(), grade, units);
   AddProperties(record, CompositionCompared(), grade, units);
+  record.push_back({"composition_notes", CompositionNotes(grade)});
+  record.push_back({"thermal_conductivity_note",
+                    ConductivityIsAt20C(grade) ? FieldValue{units == UnitSystem::kSi ? "at 20 C (EN 10088-1)"
+                                                                                     : "at 68 F (EN 10088-1)"}
+                                               : FieldValue{}});
   record.push_back({"other_elements", TextOf(alloy.OtherElements)});
   // Cr, Mo and N have at most three decimals and 3.3 one: more would only show the single's error.
   record.push_back({"pren", RoundedDecimal(PittingResistance(grade), 4)});

@@ -182,6 +182,11 @@ double ShownPittingResistance(const Grade& grade) {
   return std::floor((four_places + 500) / 1000) / 10;
 }
 
+bool ConductivityIsAt20C(const Grade& grade) {
+  const AlloyRow& alloy = AlloyOf(grade);
+  return alloy.SpareInteger == 20 && alloy.ThermalConductivity200 > 0;
+}
+
 std::string_view LimitNote(const ComparedProperty& property, const Grade& grade) {
   for (const LimitException& exception : kLimitExceptions)
     if (property.column != nullptr && property.column == exception.column && AlloyOf(grade).AisiType == exception.grade)

@@ -63,5 +63,8 @@ double ShownPittingResistance(const Grade& grade);
 // minimum (sulfur of 303 and 416, carbon of 420), "typ" a typical value (manganese of 201 and
 // 202); empty otherwise.
 std::string_view LimitNote(const ComparedProperty& property, const Grade& grade);
+// Whether the grade's conductivity "at 200 F" (100 C) is the value at 20 C (68 F), the only
+// one EN 10088-1 gives, as its row says in SpareInteger.
+bool ConductivityIsAt20C(const Grade& grade);
 
 }  // namespace keldora
