@@ -159,14 +159,14 @@ namespace {
 // units each time the answer is the units key, and again after the minimums the minimums key
 // shows.
 void ShowChosenSheet() {
-  const Grade* grade = GradeOfRow(RoundToInteger(CurrentAlloy));
+  const Grade* grade = GradeOfRow(*CurrentAlloy);
   while (true) {
     if (grade != nullptr && grade->modern)
       DrawModernSheet(*grade, CurrentUnits);
     else if (CurrentUnits == UnitSystem::kSi)
       ShowSiSheet();
     else
-      DrawAlloySheet(AlloyAt(CurrentAlloy));
+      DrawAlloySheet(AlloyAt(*CurrentAlloy));
     if (CurrentUnits == UnitSystem::kSi)
       AskPrintOrContinue("Touch <P> to Print, <M> minimums, <U> US units, <SPACE BAR> to go on",
                          HelpKind::kPropertySheet);
@@ -205,7 +205,7 @@ void ShowAlloySheet() {
     ClearScreen();
     MoveCursor(3);
     PickAlloys();
-    if (CurrentAlloy == 0) return;
+    if (!CurrentAlloy) return;
     if (PickedAlloys.size() > 1)
       ShowComparison(PickedAlloys);
     else

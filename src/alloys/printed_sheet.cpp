@@ -121,14 +121,14 @@ void PrintApplication(const AlloyRow& alloy) {
 }  // namespace
 
 void PrintAlloySheet() {
-  const AlloyRow& alloy = AlloyAt(CurrentAlloy);
+  const AlloyRow& alloy = AlloyAt(*CurrentAlloy);
   const Printout printout("AISI " + alloy.AisiType, 1);
   HeaderTitle = "From YOVA Keldora";
   PrinterLine();
   PrintFrameHeader(HeaderTitle, 22);
   PrinterLine();
   PrintNames(alloy);
-  const Grade* grade = GradeOfRow(RoundToInteger(CurrentAlloy));
+  const Grade* grade = GradeOfRow(*CurrentAlloy);
   PrintSection(1, "MECHANICAL PROPERTIES", OnPaper(MechanicalProperties()), alloy);
   PrintConditionAndMinimums(grade, UnitSystem::kUs);
   PrintSection(2, "PHYSICAL PROPERTIES", OnPaper(PhysicalProperties()), alloy);
@@ -138,14 +138,14 @@ void PrintAlloySheet() {
 }
 
 void PrintSiAlloySheet() {
-  const AlloyRow& alloy = AlloyAt(CurrentAlloy);
+  const AlloyRow& alloy = AlloyAt(*CurrentAlloy);
   const Printout printout("AISI " + alloy.AisiType + " in SI units");
   HeaderTitle = "From YOVA Keldora - Values in SI Units";
   PrinterLine();
   PrintFrameHeader(HeaderTitle, 22);
   PrinterLine();
   PrintNames(alloy);
-  const Grade* grade = GradeOfRow(RoundToInteger(CurrentAlloy));
+  const Grade* grade = GradeOfRow(*CurrentAlloy);
   PrintEnNames(grade);
   PrintSiSection(1, "MECHANICAL PROPERTIES", SiMechanicalProperties(), alloy);
   PrintConditionAndMinimums(grade, UnitSystem::kSi);

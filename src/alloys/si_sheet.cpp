@@ -104,8 +104,8 @@ void ShowApplicationAndFooter(const AlloyRow& alloy, int row) {
 void DrawSiSheetFrame() { DrawScreenFrameTitled("Keldora - Typical Values in SI Units"); }
 
 void ShowSiSheet() {
-  const Grade* grade = GradeOfRow(RoundToInteger(CurrentAlloy));
-  DrawSiSheet(AlloyAt(CurrentAlloy), grade != nullptr ? grade->designations : Designations{});
+  const Grade* grade = GradeOfRow(*CurrentAlloy);
+  DrawSiSheet(AlloyAt(*CurrentAlloy), grade != nullptr ? grade->designations : Designations{});
 }
 
 void DrawSiSheet(const AlloyRow& alloy, const Designations& names) {

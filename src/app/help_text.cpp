@@ -19,23 +19,28 @@ the same data to scripts.
 
 Commands
   They print on standard output and never use the terminal, so they work in
-  pipes, from cron and over ssh. Each takes --units si|us (else the units the
-  guide remembers, or KELDORA_UNITS) and --help; those with data also take
-  --format text|csv|json (text as the screen shows it; CSV as RFC 4180; JSON
-  one object a grade, units named in the keys). -- ends the options.
+  pipes, from cron and over ssh. Each takes --units si|us and --help. Text
+  follows --units, else the units the guide remembers or KELDORA_UNITS; CSV
+  and JSON follow --units alone, US units without it, so that a script always
+  gets the same keys. All but show also take --format text|csv|json (text as
+  the screen shows it; CSV as RFC 4180; JSON one object a record, units named
+  in the keys). Choices are taken in any letter case. Control characters from
+  the data files are shown as escapes such as \e. -- ends the options.
   grades                      every grade with its UNS and EN numbers
   sheet GRADE                 the property sheet of a grade
-  compare GRADE GRADE...      two to four grades side by side, * marking the
-                              best value of a line
+  compare GRADE GRADE...      two to four grades side by side, between blanks
+                              or commas, * marking the best value of a line
   weight SHAPE GRADE DIM...   one piece's weight: plate LENGTH WIDTH THICKNESS,
                               bar DIAMETER LENGTH, wire GAUGE|DIAMETER LENGTH,
                               pipe DIAMETER WALL LENGTH; dimensions with their
                               units (10mm, 2.5cm, 3m, 0.25in, 10ft), a wire
                               gauge (AWG) a number alone
-  search WORDS...             lines of the documents that hold every word, as
-                              TITLE:LINE: text
+  search WORD...              lines of the documents that hold every word, as
+                              FILE:LINE:COLUMN: text; -c (--count) counts
+                              them, -l (--files-with-matches) names the files
   show DOCUMENT               a document as text, by its title or file name;
-                              show --list lists them
+                              show --list lists them, --raw keeps its control
+                              characters
   export                      the whole alloy table: every grade's sheet, or
                               all the records
   For example:
@@ -104,7 +109,7 @@ Data folder
   first of:
     1. KELDORA_DATA, when it is set and not empty; it must name a folder the
        user may read;
-    2. the current folder, when it holds YOVADATA or any of the documents;
+    2. the current folder, when it holds YOVADATA;
     3. the installed data folder: share/keldora beside the folder of the
        program, here )";
 
@@ -145,13 +150,14 @@ Files
   *.pdf               printouts, in the folder KELDORA_PRINTER names
 
 Exit status
-  0 after Q (or q on the small-window notice); 1 when a failure ends the program (a line on standard error names
-  it, the file and the folder), when no data folder is found or when there is
-  no terminal; 2 for a wrong argument. A signal that ends keldora ends it as
-  that signal. A command ends with 0 when done; 1 for a failure, named on
-  standard error: a missing data file or folder, an unknown grade or document
-  (and, for search, as for grep, when no line matches); 2 for a wrong command
-  line.
+  0 after Q (or q on the small-window notice); 1 when a failure ends the
+  program (a line on standard error names it, the file and the folder), when
+  no data folder is found or when there is no terminal; 2 for a wrong
+  argument. A signal that ends keldora ends it as that signal. A command ends
+  with 0 when done; 1 for a failure, named on standard error: a missing data
+  file or folder, an unknown grade or document (and, for search, as for grep,
+  when no line matches); 2 for a wrong command line, named on standard error
+  with what would be taken.
 
 See keldora(1).
 )";

@@ -32,7 +32,7 @@ void ResetRunState() {
   ResetPrinterChannel();
   ResetScreenKit();
   ResetLibrarySearch();
-  CurrentAlloy = 0;
+  CurrentAlloy.reset();
 }
 
 }  // namespace

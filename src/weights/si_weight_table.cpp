@@ -60,7 +60,7 @@ std::string SiWeightTableRowText(std::string_view picture, const SiWeightTableRo
 }
 
 void PrintSiWeightTable() {
-  const AlloyRow& alloy = AlloyAt(CurrentAlloy);
+  const AlloyRow& alloy = AlloyAt(*CurrentAlloy);
   const std::string title = "Weight Calculations for Alloy " + alloy.AisiType + " in SI Units";
   const Printout printout(title);
   PrinterLine(std::string(20, ' ') + title);

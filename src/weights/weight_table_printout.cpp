@@ -36,7 +36,7 @@ std::string DatedLine(const std::string& words) {
 }
 
 void PrintWeightTable() {
-  const AlloyRow& alloy = AlloyAt(CurrentAlloy);
+  const AlloyRow& alloy = AlloyAt(*CurrentAlloy);
   const std::string title = "Weight Calculations for Alloy " + alloy.AisiType;
   const Printout printout(title, 1);
   PrintHeading(title);

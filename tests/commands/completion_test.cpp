@@ -44,7 +44,10 @@ TEST(Completion, OffersCommandsOptionsShapesGradesAndDocuments) {
       {"weight plate 220", "2205"},
       {"weight plate 2205 1", ""},               // dimensions are typed
       {"export --f", "--format"},
-      {"show --", "--units --help --list"},
+      {"show --", "--units --help --list --raw"},
+      {"search --c", "--count"},
+      {"-- sh", "sheet show"},                   // a command's name after the end of the options
+      {"-- sheet 17-4", "17-4PH"},
       {"search --units \"\"", "si us"},
       {"compare 304 316 --format j", "json"},
       {"show HIGH", "HIGHOXID.TXT HIGHSTR.TXT HIGHTEMP.TXT"},
