@@ -1,11 +1,13 @@
 #include "alloys/alloy_picker.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "grades/alloy_table.h"
 #include "alloys/comparison.h"
+#include "alloys/picker_conditions.h"
 #include "grades/grades.h"
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
@@ -138,11 +140,23 @@ void ShowTryAgainAbout(const PickerAnswer& answer) {
 
 void Pick(bool several) {
   PickedAlloys.clear();
+  std::optional<ConditionListing> listing;  // what the last conditions found, shown instead of the list
   while (true) {
     CurrentAlloy.reset();
     if (MenuChoice == "0") return;
-    ListDesignations();
+    if (listing)
+      DrawConditionListing(*listing);
+    else
+      ListDesignations();
     MenuChoice = AskDesignation();
+    if (IsConditionLine(MenuChoice)) {
+      ConditionListing found = SearchConditions(MenuChoice);
+      if (found.problem.empty())
+        listing = std::move(found);
+      else
+        ShowTryAgain(found.problem, found.problem_part);
+      continue;
+    }
     const PickerAnswer answer = ReadPickerAnswer(MenuChoice, several);
     if (answer.kind == PickerAnswer::Kind::kEnd) return;
     if (answer.kind == PickerAnswer::Kind::kAlloys) {

@@ -22,6 +22,8 @@
 #include "base/exit_notes.h"
 #include "commands/command_run.h"
 #include "commands/document_commands.h"
+#include "commands/crc_command.h"
+#include "commands/find_command.h"
 #include "commands/grade_commands.h"
 #include "commands/weight_command.h"
 #include "files/files.h"
@@ -53,6 +55,9 @@ struct Request {
   bool count = false;  // search
   bool files = false;  // search
   std::vector<std::string> surplus;  // what a command's own arguments left over
+  std::vector<std::string> conditions;  // find
+  std::string sort;
+  PlaceGiven place;  // crc
 };
 
 // Standard output may be a closed pipe or a full disk: that is a failure, not a success.
@@ -97,6 +102,26 @@ CLI::App& AddCommand(CLI::App& app, Request& request, const char* name, const ch
   AddUnits(command, request);
   if (data) AddFormat(command, request);
   return command;
+}
+
+void DefineCrc(CLI::App& app, Request& request) {
+  CLI::App& crc = AddCommand(app, request, "crc",
+                             "The corrosion resistance class of a structural member's place (EN 1993-1-4 "
+                             "Annex A), CRF = F1 + F2 + F3, and the grades of that class and above.",
+                             "keldora crc --sea 0.5 --so2 5 --washing rain", true);
+  PlaceGiven& place = request.place;
+  crc.add_option("--f1", place.f1, "chlorides: 1 inside, 0 low, -3 medium, -7 high, -10 or -15 very high")
+      ->type_name("N");
+  crc.add_option("--f2", place.f2, "sulphur dioxide: 0 low, -5 medium, -10 high")->type_name("N");
+  crc.add_option("--f3", place.f3, "0 washed by rain, -2 specified cleaning, -7 neither")->type_name("N");
+  crc.add_flag("--inside", place.inside, "an internal controlled environment (F1 1)");
+  crc.add_option("--sea", place.sea_km, "distance from the sea, km")->type_name("KM");
+  crc.add_flag("--baltic", place.baltic, "the coast is Baltic or Germany's North Sea coast (F1 -10, not -15, within 0.25 km)");
+  crc.add_option("--road", place.road_km, "distance from roads where de-icing salt is used, km")->type_name("KM");
+  crc.add_flag("--tunnel", place.tunnel, "in a road tunnel where de-icing salt is used or carried in (F1 -10)");
+  crc.add_option("--so2", place.so2, "mean sulphur dioxide in the air, \xC2\xB5g/m3 (0 to 250)")->type_name("UG");
+  AddChoice(crc, "--washing", place.washing, {"rain", "cleaning", "none"},
+            "rain (fully exposed to it), cleaning (a specified regime) or none");
 }
 
 // The subcommands, each with its arguments; their names are the help's and the man page's.
@@ -144,6 +169,17 @@ void DefineCommands(CLI::App& app, Request& request) {
   show.add_flag("--raw", request.raw,
                 "control characters as the file holds them, for a program that wants them (otherwise shown "
                 "as escapes such as \\e, so that none acts on a terminal)");
+  CLI::App& find = AddCommand(app, request, "find",
+                              "The grades that meet every condition KEY OP VALUE: KEY any key of the records "
+                              "export writes, OP one of < <= = != >= >, texts compared letter case aside.",
+                              "keldora find 'pren>=32' 'yield_strength_mpa>=450' --sort=-pren", true);
+  find.add_option("CONDITION", request.conditions, "such as 'pren>=32' family=duplex (quote < and > from the shell)")
+      ->required()
+      ->type_name("");
+  find.add_option("--sort", request.sort, "order by KEY, highest first with -KEY (--sort=-pren); without it, "
+                                          "best first by the first condition's key")
+      ->type_name("KEY");
+  DefineCrc(app, request);
   AddCommand(app, request, "export", "The whole alloy table: every grade's sheet, or all the records.",
              "keldora export --format json > grades.json", true);
 }
@@ -153,6 +189,8 @@ int RunGradeCommand(const std::string& name, const Request& request, Format form
   if (name == "sheet") return RunSheet(request.grade, format);
   if (name == "compare") return RunCompare(request.grades, format);
   if (name == "weight") return RunWeight(request.shape, request.grade, request.dimensions, format);
+  if (name == "find") return RunFind(request.conditions, request.sort, format);
+  if (name == "crc") return RunCrc(request.place, format);
   return RunExport(format);
 }
 

@@ -43,10 +43,23 @@ Commands
                               characters
   export                      the whole alloy table: every grade's sheet, or
                               all the records
+  find CONDITION...           the grades that meet every KEY OP VALUE, KEY any
+                              key of export's records, OP < <= = != >= >
+                              (quote < and > from the shell); best first by
+                              the first key, or --sort KEY (-KEY highest
+                              first); the text says how many were left out
+                              for want of a value
+  crc --f1 N --f2 N --f3 N    the corrosion resistance class of EN 1993-1-4
+                              Annex A and its grades, or from the place:
+                              --inside, --sea KM [--baltic], --road KM,
+                              --tunnel, --so2 UG_PER_M3, --washing
+                              rain|cleaning|none
   For example:
     keldora compare 304L 316L 2205 --units si
     keldora weight plate 304 2000mm 1000mm 6mm
     keldora export --format csv > grades.csv
+    keldora find 'pren>=32' 'yield_strength_mpa>=450' family=duplex
+    keldora crc --sea 0.5 --so2 5 --washing rain
 
 Keys
   Help            ? or F1 on any screen shows its keys; any key goes back
@@ -67,14 +80,16 @@ Keys
                   (S32205), EN (1.4462) or a common name only one grade has;
                   two to four between blanks or commas (304L 316L 2205)
                   compare them side by side, the best values bright;
-                  0 or ENTER alone goes back
+                  conditions (pren>=32 family=duplex) list the grades that
+                  meet them, best first; 0 or ENTER alone goes back
   Print offer     P prints, the space bar or any other key goes on
   Units           U switches between US and SI units at the property sheet's
                   print offer, on the weight table, in the calculator menu and
                   as a calculator's first answer; the choice is remembered.
                   In SI the wire calculator takes mm, or a gauge after G (G12)
-  Property guide  1 to 5 open a document, C the next page, P prints the page,
-                  ENTER goes back
+  Property guide  1 to 5 open a document, C the next page, E the corrosion
+                  resistance class of a place (EN 1993-1-4), P prints the
+                  page, ENTER goes back
   Weight table    N another alloy, A the calculators, P prints, Q the menu;
                   a calculator ends with an empty first answer
   Line input      Backspace erases, ENTER ends the answer
@@ -142,8 +157,9 @@ Files
   YOVADATA            the alloy file, created empty in the data folder when
                       it is missing
   YOVAMODERN          the modern grades; designations.tsv their UNS and EN
-                      numbers and names; minimums.tsv the standards'
-                      specified minimums; all three may be missing
+                      numbers and names, families.tsv their families,
+                      minimums.tsv the standards' specified minimums;
+                      all may be missing
   ~/.config/keldora/settings
                       "units = si" or "units = us", written by the units
                       key; a damaged file is reported and ignored

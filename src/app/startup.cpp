@@ -3,6 +3,9 @@
 #include "alloys/alloy_picker.h"
 #include "grades/alloy_table.h"
 #include "grades/designations_file.h"
+#include "grades/families_file.h"
+#include "commands/picker_search.h"
+#include "kit/help.h"
 #include "grades/grades.h"
 #include "grades/minimums.h"
 #include "app/main_menu.h"
@@ -49,6 +52,9 @@ void RunKeldora() {
   LoadModernAlloyTable();
   BuildGradeList(LoadDesignations());
   LoadMinimums();
+  LoadFamilies();
+  SetConditionSearch(SearchPickerConditions);
+  SetMoreHelpLines(HelpKind::kAlloyPicker, ConditionKeyLines);
   LoadUnitsSetting(UnitsSourcesOfThisRun());
   SetColors(7, 1);
   SetScreenWidth(80);

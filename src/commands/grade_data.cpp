@@ -6,6 +6,7 @@
 #include "grades/alloy_record_layout.h"
 #include "grades/alloy_table.h"
 #include "grades/designations_file.h"
+#include "grades/families_file.h"
 #include "grades/grade_texts.h"
 #include "grades/minimums.h"
 #include "base/cp437.h"
@@ -44,6 +45,7 @@ void LoadGradesForCommand() {
   LoadModernAlloyTable();
   BuildGradeList(LoadDesignations());
   LoadMinimums();
+  LoadFamilies();
 }
 
 const Grade& NamedGrade(const std::string& typed) {

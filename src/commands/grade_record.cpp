@@ -8,6 +8,7 @@
 #include "grades/minimums.h"
 #include "grades/grade_texts.h"
 #include "base/cp437.h"
+#include "grades/families_file.h"
 
 namespace keldora {
 namespace {
@@ -102,6 +103,7 @@ OutputRecord GradeRecord(const Grade& grade, UnitSystem units) {
   const AlloyRow& alloy = AlloyOf(grade);
   OutputRecord record = GradeListRecord(grade);
   record.push_back({"common_name", TextOf(alloy.CommonName)});
+  record.push_back({"family", TextOf(FamilyOf(grade))});
   record.push_back({"condition", TextOf(ConditionOf(grade))});
   record.push_back({"source", TextOf(SourceOf(grade))});
   AddProperties(record, MechanicalCompared(), grade, units);

@@ -12,8 +12,8 @@
 
 namespace keldora {
 
-// Designations, common name, the condition and source of the typical values, every property
-// of the comparison, the standards' minimums (the main set, then an EN set), the other
+// Designations, common name, family, the condition and source of the typical values, every
+// property of the comparison, the standards' minimums (the main set, then an EN set), the other
 // elements, the PREN, the filler metal and the typical application.
 OutputRecord GradeRecord(const Grade& grade, UnitSystem units);
 // As GradeRecord, with `best`: the keys of the properties whose best value among the compared

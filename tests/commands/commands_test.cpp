@@ -63,6 +63,9 @@ const OutputCase kOutputs[] = {
     {"search pitting chloride -l", "search_pitting_chloride_files.txt"},
     {"show --list", "show_list.txt"},
     {"export --units us --format csv", "export.csv"},
+    {"find 'pren>=32' 'yield_strength_mpa>=450' --units si", "find_pren_yield_si.txt"},
+    {"crc --sea 0.5 --so2 5 --washing rain", "crc_sea_500m.txt"},
+    {"crc --f1 -3 --f2 0 --f3 0 --format csv", "crc_ii.csv"},
 };
 
 TEST(Commands, EachWritesWhatItsFileHolds) {
