@@ -9,6 +9,7 @@
 #include "grades/alloy_table.h"
 #include "alloys/comparison_screen.h"
 #include "alloys/names_screen.h"
+#include "alloys/modern_sheet.h"
 #include "alloys/printed_sheet.h"
 #include "alloys/sheet_items.h"
 #include "alloys/si_sheet.h"
@@ -159,19 +160,27 @@ void DrawAlloySheet(const AlloyRow& alloy, std::string_view note) {
 namespace {
 
 // The sheet of the chosen alloy in the units in use and its print offer, again in the other
-// units each time the answer is the units key.
+// units each time the answer is the units key, and again after the minimums the minimums key
+// shows.
 void ShowChosenSheet() {
   const Grade* grade = GradeOfRow(*CurrentAlloy);
   const std::string note = SheetNote(PickedComparableName);
   while (true) {
-    if (CurrentUnits == UnitSystem::kSi) {
+    if (grade != nullptr && grade->modern)
+      DrawModernSheet(*grade, CurrentUnits, note);
+    else if (CurrentUnits == UnitSystem::kSi)
       ShowSiSheet(note);
-      AskPrintOrContinue("Touch <P> to Print, <U> US units, <X> names, <SPACE BAR> to continue",
-                         HelpKind::kPropertySheet);
-    } else {
+    else
       DrawAlloySheet(AlloyAt(*CurrentAlloy), note);
-      if (grade != nullptr && grade->modern) ShowSheetDesignations(AlloyOf(*grade), grade->designations);
-      AskPrintOrContinue("Touch <P> to Print, <X> for the names, <SPACE BAR> to continue", HelpKind::kPropertySheet);
+    if (CurrentUnits == UnitSystem::kSi)
+      AskPrintOrContinue("<P> Print, <M> minimums, <X> names, <U> US units, <SPACE BAR> go on",
+                         HelpKind::kPropertySheet);
+    else
+      AskPrintOrContinue("Touch <P> to Print, <M> minimums, <X> names, <SPACE BAR> to go on",
+                         HelpKind::kPropertySheet);
+    if (MenuChoice == "M" && grade != nullptr) {
+      ShowMinimumsScreen(*grade);
+      continue;
     }
     if (MenuChoice == "X" && grade != nullptr) {
       ShowGradeNames(*grade);
@@ -193,7 +202,9 @@ void ShowChosenSheet() {
 void DrawSheetFrame() { DrawScreenFrameTitled("Keldora - Typical Values"); }
 
 void DrawGradeSheet(const Grade& grade, std::string_view note) {
-  if (CurrentUnits == UnitSystem::kSi) {
+  if (grade.modern) {
+    DrawModernSheet(grade, CurrentUnits, note);
+  } else if (CurrentUnits == UnitSystem::kSi) {
     DrawSiSheet(AlloyOf(grade), grade.designations, note);
   } else {
     DrawAlloySheet(AlloyOf(grade), note);

@@ -183,8 +183,8 @@ Files
                       it is missing
   YOVAMODERN          the modern grades; designations.tsv their UNS and EN
                       numbers and names, grade_names.tsv every name in the
-                      standards, families.tsv their families; all may be
-                      missing
+                      standards, families.tsv their families, minimums.tsv
+                      the standards' specified minimums; all may be missing
   ~/.config/keldora/settings
                       "units = si" or "units = us", written by the units
                       key; a damaged file is reported and ignored

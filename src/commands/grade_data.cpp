@@ -10,6 +10,7 @@
 #include "grades/grade_names_file.h"
 #include "grades/families_file.h"
 #include "grades/grade_texts.h"
+#include "grades/minimums.h"
 #include "base/cp437.h"
 #include "base/excerpt.h"
 #include "base/shell_word.h"
@@ -59,6 +60,7 @@ void LoadGradesForCommand() {
   LoadAlloyTable();
   LoadModernAlloyTable();
   BuildGradeList(LoadDesignations(), LoadGradeNames());
+  LoadMinimums();
   LoadFamilies();
 }
 

@@ -79,6 +79,7 @@ constexpr HelpLine kAlloyPicker[] = {
 
 constexpr HelpLine kPropertySheet[] = {
     {"P", "Print the data sheet"},
+    {"M", "The grade's specified minimums"},
     {"U", "The sheet in the other units (US or SI)"},
     {"X", "The grade's names in the standards"},
     {"Any other key", "Choose another alloy"},

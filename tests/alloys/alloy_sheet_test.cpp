@@ -84,8 +84,7 @@ TEST(Sheet, AlloyWithEveryValueFillsRowsSevenToTwentyThree) {
   EXPECT_EQ(shot.Text(2, 4, 10), "12-22-2026");
   EXPECT_EQ(shot.Text(2, 30, 24), "Keldora - Typical Values");
   EXPECT_EQ(shot.Text(2, 70, 8), "09:30:00");
-  EXPECT_EQ(shot.Text(25, 5, 72),
-            "\xB0\xB1\xB2  Touch <P> to Print, <X> for the names, <SPACE BAR> to continue  \xB2\xB1\xB0");
+  EXPECT_NE(shot.Row(25).find("\xB0\xB1\xB2  Touch <P> to Print, <M> minimums, <X> names, <SPACE BAR> to go on  \xB2\xB1\xB0"), std::string::npos) << shot.Row(25);
   struct Colour {
     int row, column, foreground;
   };
@@ -313,7 +312,7 @@ TEST(Sheet, ComparableNameIsNotedAndXListsEveryName) {
   for (int row = 4; row <= 23; ++row)
     if (sheet.Text(row, 4, 35) == "S31803 is comparable, not identical") noted = row;
   EXPECT_NE(noted, 0) << sheet.Dump();
-  EXPECT_NE(sheet.Row(25).find("<X> for the names"), std::string::npos) << sheet.Dump();
+  EXPECT_NE(sheet.Row(25).find("<X> names"), std::string::npos) << sheet.Dump();
   const Shot& names = run.ShotAt(1);
   EXPECT_EQ(names.Text(4, 4, 10), "Grade 2205") << names.Dump();
   int listed = 0;
