@@ -26,6 +26,7 @@
 #include "grades/alloy_record_layout.h"
 #include "grades/alloy_table.h"
 #include "grades/designations_file.h"
+#include "grades/grade_names_file.h"
 #include "grades/grades.h"
 #include "kit/screen_kit.h"
 
@@ -76,7 +77,7 @@ void Load() {
   CreateAlloyTable();
   LoadAlloyTable();
   LoadModernAlloyTable();
-  BuildGradeList(LoadDesignations());
+  BuildGradeList(LoadDesignations(), LoadGradeNames());
 }
 
 void UseFolderOf(benchmark::State& state) { SetDataFolder(FolderWith(static_cast<int>(state.range(0)))); }

@@ -26,7 +26,8 @@ constexpr int kResultRow = 3;
 
 std::string OurName(std::string_view en_number) {
   const GradeLookup lookup = FindGrade(en_number);
-  return lookup.grade ? AlloyOf(*lookup.grade).AisiType : std::string();
+  // A steel only comparable to one of ours (1.4435 beside 316L) is not that grade.
+  return lookup.grade && !lookup.Comparable() ? AlloyOf(*lookup.grade).AisiType : std::string();
 }
 
 void ShowFactorTable(Factor factor) {

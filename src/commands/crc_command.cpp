@@ -76,7 +76,8 @@ RowChoice CleaningRow(const PlaceGiven& place, bool inside) {
 
 std::string OurName(std::string_view en_number) {
   const GradeLookup lookup = FindGrade(en_number);
-  return lookup.grade ? DesignationOf(*lookup.grade) : std::string();
+  // A steel only comparable to one of ours (1.4435 beside 316L) is not that grade.
+  return lookup.grade && !lookup.Comparable() ? DesignationOf(*lookup.grade) : std::string();
 }
 
 void WriteJson(const ClassAnswer& answer) {
