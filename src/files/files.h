@@ -87,7 +87,7 @@ Record ReadRecord(int number);
 
 void CloseFile();
 
-// What the open text file holds is not what it must be: raises failure 13 about it, with the
+// What the open file holds is not what it must be: raises failure 13 about it, with the
 // reason, which starts with "is " ("is damaged (line 4: ...)"), as a failed read would.
 void FailOnContent(std::string reason);
 
