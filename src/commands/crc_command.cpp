@@ -75,9 +75,8 @@ RowChoice CleaningRow(const PlaceGiven& place, bool inside) {
 }
 
 std::string OurName(std::string_view en_number) {
-  const GradeLookup lookup = FindGrade(en_number);
-  // A steel only comparable to one of ours (1.4435 beside 316L) is not that grade.
-  return lookup.grade && !lookup.Comparable() ? DesignationOf(*lookup.grade) : std::string();
+  const Grade* grade = GradeWithOwnEnNumber(en_number);
+  return grade != nullptr ? DesignationOf(*grade) : std::string();
 }
 
 void WriteJson(const ClassAnswer& answer) {

@@ -130,6 +130,16 @@ const Grade* GradeOfRow(int row) {
   return &g_grades[static_cast<std::size_t>(row - 1)];
 }
 
+const Grade* GradeWithOwnEnNumber(std::string_view en_number) {
+  const Grade* found = nullptr;
+  for (const Grade& grade : g_grades) {
+    if (en_number.empty() || grade.designations.en_number != en_number) continue;
+    if (found != nullptr) return nullptr;
+    found = &grade;
+  }
+  return found;
+}
+
 const AlloyRow& AlloyOf(const Grade& grade) { return AlloyTable.at(static_cast<std::size_t>(grade.row)); }
 
 GradeLookup FindGrade(std::string_view typed) {

@@ -44,6 +44,10 @@ std::span<const Grade> Grades();
 // The grade of an AlloyTable row; null for row 0 and rows past the last grade.
 const Grade* GradeOfRow(int row);
 const AlloyRow& AlloyOf(const Grade& grade);
+// The one grade whose own EN number (of the designations file) this is, even where the EN steel
+// is only comparable to it (1.4462 of 2205); null when none or several have it (1.4833) and for
+// an EN steel that is only a variant of ours (1.4435 beside 316L).
+const Grade* GradeWithOwnEnNumber(std::string_view en_number);
 
 // What a typed designation names: as written, then with letter case and blanks ignored, then
 // hyphens too, each looser form only when the stricter one names nothing; at each step an AISI type or the table's UNS number names the first grade that carries it
