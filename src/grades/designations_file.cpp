@@ -15,6 +15,7 @@
 #include "files/files.h"
 #include "grades/alloy_record_layout.h"
 #include "grades/alloy_table.h"
+#include "grades/table_file.h"
 
 namespace keldora {
 namespace {
@@ -72,14 +73,6 @@ std::string ParseRow(std::string_view line, DesignationRow& row) {
   return problem;
 }
 
-// The whole open file as text with LF line ends; none when it is larger than a table can be.
-std::optional<std::string> ReadWholeFile() {
-  std::string text;
-  while (!AtEndOfFile() && text.size() <= kLargestFile) text += ReadTextLine(kLargestFile + 1) + "\n";
-  if (text.size() > kLargestFile) return std::nullopt;
-  return text;
-}
-
 // The first row for a grade the alloy files do not hold, once the modern grades are there to
 // tell: without them their rows name nothing yet.
 std::string UnknownGrade(const std::vector<DesignationRow>& rows) {
@@ -97,50 +90,26 @@ std::string UnknownGrade(const std::vector<DesignationRow>& rows) {
 
 DesignationTable ParseDesignations(std::string_view text) {
   DesignationTable table;
-  bool header_seen = false;
   std::unordered_map<std::string, int> first_lines;  // by grade, upper-cased
-  for (const auto& [number, line] : TableLines(text)) {
-    std::string problem;
-    if (!header_seen) {
-      header_seen = true;
-      if (line != kHeader) problem = "the header must be " + std::string(kHeader);
-    } else {
-      DesignationRow& row = table.rows.emplace_back();
-      row.line = static_cast<int>(number);
-      problem = ParseRow(line, row);
-      if (problem.empty()) {
-        const auto [first, added] = first_lines.try_emplace(AsciiUpper(row.grade), row.line);
-        if (!added) problem = "a second row for " + row.grade + ", after line " + std::to_string(first->second);
-      }
-    }
-    if (!problem.empty()) {
-      table.rows.clear();
-      table.problem = "line " + std::to_string(number) + ": " + problem;
-      return table;
-    }
-  }
-  if (!header_seen) table.problem = "no header";
+  const auto parse_row = [&first_lines](std::string_view line, std::size_t number, DesignationRow& row) {
+    row.line = static_cast<int>(number);
+    std::string problem = ParseRow(line, row);
+    if (!problem.empty()) return problem;
+    const auto [first, added] = first_lines.try_emplace(AsciiUpper(row.grade), row.line);
+    return added ? std::string() : "a second row for " + row.grade + ", after line " + std::to_string(first->second);
+  };
+  table.problem = ParseTableRows(text, kHeader, table.rows, parse_row);
   return table;
 }
 
 std::vector<DesignationRow> LoadDesignations() {
-  const std::optional<FileStamp> stamp = StampOfFile(kDesignationsFileName);
-  if (FindFile(kDesignationsFileName).empty()) return {};
-  OpenTextFile(kDesignationsFileName, kLargestFile + 1);
-  // Refused by its size: a file cut at the read limit would read as a table with a cut row.
-  if (stamp && static_cast<std::uint64_t>(stamp->size) > kLargestFile) {
-    FailOnContent("is damaged (larger than a designations table can be)");
-    CloseFile();
-    return {};
-  }
-  const std::optional<std::string> text = ReadWholeFile();
-  DesignationTable table = text ? ParseDesignations(*text) : DesignationTable{{}, "larger than a designations table can be"};
-  if (table.problem.empty()) table.problem = UnknownGrade(table.rows);
-  if (!table.problem.empty()) {
-    table.rows.clear();
-    FailOnContent("is damaged (" + table.problem + ")");
-  }
-  CloseFile();
+  DesignationTable table;
+  LoadTableFile(kDesignationsFileName, kLargestFile, "designations", [&table](std::string_view text) {
+    table = ParseDesignations(text);
+    if (table.problem.empty()) table.problem = UnknownGrade(table.rows);
+    if (!table.problem.empty()) table.rows.clear();
+    return table.problem;
+  });
   return std::move(table.rows);
 }
 

@@ -6,6 +6,7 @@
 #include "base/cp437.h"
 #include "base/table_text.h"
 #include "files/files.h"
+#include "grades/table_file.h"
 
 namespace keldora {
 namespace {
@@ -50,43 +51,21 @@ std::string ParseRow(std::string_view line, GradeNameRow& row) {
   return problem;
 }
 
-std::optional<std::string> ReadWholeFile() {
-  std::string text;
-  while (!AtEndOfFile() && text.size() <= kLargestFile) text += ReadTextLine(kLargestFile + 1) + "\n";
-  if (text.size() > kLargestFile) return std::nullopt;
-  return text;
-}
-
 }  // namespace
 
 GradeNameTable ParseGradeNames(std::string_view text) {
   GradeNameTable table;
-  bool header_seen = false;
-  for (const auto& [number, line] : TableLines(text)) {
-    std::string problem;
-    if (!header_seen) {
-      header_seen = true;
-      if (line != kHeader) problem = "the header must be " + std::string(kHeader);
-    } else {
-      problem = ParseRow(line, table.rows.emplace_back());
-    }
-    if (!problem.empty()) {
-      table.rows.clear();
-      table.problem = "line " + std::to_string(number) + ": " + problem;
-      return table;
-    }
-  }
-  if (!header_seen) table.problem = "no header";
+  const auto parse_row = [](std::string_view line, std::size_t, GradeNameRow& row) { return ParseRow(line, row); };
+  table.problem = ParseTableRows(text, kHeader, table.rows, parse_row);
   return table;
 }
 
 std::vector<GradeNameRow> LoadGradeNames() {
-  if (FindFile(kGradeNamesFileName).empty()) return {};
-  OpenTextFile(kGradeNamesFileName, kLargestFile + 1);
-  const std::optional<std::string> text = ReadWholeFile();
-  GradeNameTable table = text ? ParseGradeNames(*text) : GradeNameTable{{}, "larger than a names table can be"};
-  if (!table.problem.empty()) FailOnContent("is damaged (" + table.problem + ")");
-  CloseFile();
+  GradeNameTable table;
+  LoadTableFile(kGradeNamesFileName, kLargestFile, "names", [&table](std::string_view text) {
+    table = ParseGradeNames(text);
+    return table.problem;
+  });
   return std::move(table.rows);
 }
 

@@ -9,6 +9,7 @@
 #include "base/cp437.h"
 #include "base/table_text.h"
 #include "files/files.h"
+#include "grades/table_file.h"
 
 namespace keldora {
 namespace {
@@ -78,46 +79,23 @@ std::string ParseRow(std::string_view line, MinimumSet& row) {
   return {};
 }
 
-std::optional<std::string> ReadWholeFile() {
-  std::string text;
-  while (!AtEndOfFile() && text.size() <= kLargestFile) text += ReadTextLine(kLargestFile + 1) + "\n";
-  if (text.size() > kLargestFile) return std::nullopt;
-  return text;
-}
-
 }  // namespace
 
 MinimumTable ParseMinimums(std::string_view text) {
   MinimumTable table;
-  bool header_seen = false;
-  for (const auto& [number, line] : TableLines(text)) {
-    std::string problem;
-    if (!header_seen) {
-      header_seen = true;
-      if (line != kHeader) problem = "the header must be " + std::string(kHeader);
-    } else {
-      problem = ParseRow(line, table.rows.emplace_back());
-    }
-    if (!problem.empty()) {
-      table.rows.clear();
-      table.problem = "line " + std::to_string(number) + ": " + problem;
-      return table;
-    }
-  }
-  if (!header_seen) table.problem = "no header";
+  const auto parse_row = [](std::string_view line, std::size_t, MinimumSet& row) { return ParseRow(line, row); };
+  table.problem = ParseTableRows(text, kHeader, table.rows, parse_row);
   return table;
 }
 
 void SetMinimums(std::vector<MinimumSet> rows) { g_minimums = std::move(rows); }
 
 void LoadMinimums() {
-  g_minimums.clear();
-  if (FindFile(kMinimumsFileName).empty()) return;
-  OpenTextFile(kMinimumsFileName, kLargestFile + 1);
-  const std::optional<std::string> text = ReadWholeFile();
-  MinimumTable table = text ? ParseMinimums(*text) : MinimumTable{{}, "larger than a minimums table can be"};
-  if (!table.problem.empty()) FailOnContent("is damaged (" + table.problem + ")");
-  CloseFile();
+  MinimumTable table;
+  LoadTableFile(kMinimumsFileName, kLargestFile, "minimums", [&table](std::string_view text) {
+    table = ParseMinimums(text);
+    return table.problem;
+  });
   g_minimums = std::move(table.rows);
 }
 
