@@ -27,20 +27,8 @@ constexpr std::size_t kLargestFile = std::size_t{256} * (kAlloyRecordCount + kMo
 // Longer than any designation or name a data sheet gives.
 constexpr std::size_t kLongestText = 60;
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string TextCell(std::string_view name, std::string_view cell, std::string& out) {
-  std::string problem = Utf8ToCp437(Trimmed(cell), out);
-  if (problem.empty() && out.size() > kLongestText) problem = "is longer than " + std::to_string(kLongestText) + " characters";
-  return problem.empty() ? "" : std::string(name) + " \"" + std::string(cell) + "\" " + problem;
-}
-
 std::string NitrogenCell(std::string_view cell, float& value) {
-  cell = Trimmed(cell);
+  cell = TrimmedCell(cell);
   const auto [stop, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
   if (cell.empty() || error != std::errc() || stop != cell.data() + cell.size() || !std::isfinite(value) ||
       value < 0 || value > 100)
@@ -50,9 +38,9 @@ std::string NitrogenCell(std::string_view cell, float& value) {
 
 std::string OtherNamesCell(std::string_view cell, std::vector<std::string>& names) {
   for (const std::string_view part : Split(cell, ',')) {
-    if (Trimmed(part).empty()) continue;
+    if (TrimmedCell(part).empty()) continue;
     std::string name;
-    if (std::string problem = TextCell("OtherNames", part, name); !problem.empty()) return problem;
+    if (std::string problem = TextCell("OtherNames", part, kLongestText, name); !problem.empty()) return problem;
     names.push_back(std::move(name));
   }
   return {};
@@ -63,11 +51,11 @@ std::string ParseRow(std::string_view line, DesignationRow& row) {
   if (cells.size() != 5 && cells.size() != 6)
     return std::to_string(cells.size()) + " cells, 5 or 6 needed";
   Designations& names = row.designations;
-  std::string problem = TextCell("Grade", cells[0], row.grade);
+  std::string problem = TextCell("Grade", cells[0], kLongestText, row.grade);
   if (problem.empty() && row.grade.empty()) problem = "Grade is empty";
-  if (problem.empty()) problem = TextCell("UnsNumber", cells[1], names.uns_number);
-  if (problem.empty()) problem = TextCell("EnNumber", cells[2], names.en_number);
-  if (problem.empty()) problem = TextCell("EnName", cells[3], names.en_name);
+  if (problem.empty()) problem = TextCell("UnsNumber", cells[1], kLongestText, names.uns_number);
+  if (problem.empty()) problem = TextCell("EnNumber", cells[2], kLongestText, names.en_number);
+  if (problem.empty()) problem = TextCell("EnName", cells[3], kLongestText, names.en_name);
   if (problem.empty()) problem = NitrogenCell(cells[4], names.nitrogen);
   if (problem.empty() && cells.size() == 6) problem = OtherNamesCell(cells[5], names.other_names);
   return problem;

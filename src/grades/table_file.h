@@ -36,6 +36,12 @@ std::string ParseTableRows(std::string_view text, std::string_view header, std::
   return header_seen ? "" : "no header";
 }
 
+// A cell without the blanks around it.
+std::string_view TrimmedCell(std::string_view cell);
+// The cell's UTF-8 text, trimmed, into `out` in code page 437; what is wrong with it, naming
+// `column` ("Grade \"x\" is longer than 60 characters"), or "" when it is good.
+std::string TextCell(std::string_view column, std::string_view cell, std::size_t longest, std::string& out);
+
 // Reads table `name` of the data folder whole and hands its text to `parse`, which returns
 // what is wrong with it ("" when nothing). A problem, or a file of more than `largest` bytes
 // ("larger than a `kind` table can be"), fails as damage to the file (the error trap names
