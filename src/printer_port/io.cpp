@@ -57,13 +57,15 @@ void FirstLine::Drain() {
   }
 }
 
-PrinterFault WriteToPrinter(int descriptor, std::string_view bytes,
-                            std::chrono::milliseconds stall_limit, FirstLine* errors) {
+PrinterFault WriteToPrinter(int descriptor, std::string_view bytes, std::chrono::milliseconds stall_limit,
+                            std::size_t& written_in_all, FirstLine* errors) {
+  written_in_all = 0;
   auto deadline = SteadyClock::now() + stall_limit;
   while (!bytes.empty()) {
     const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
+      written_in_all += static_cast<std::size_t>(written);
       deadline = SteadyClock::now() + stall_limit;
       continue;
     }
