@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "base/failure.h"
 #include "base/stop_signal.h"
@@ -16,6 +17,7 @@ constexpr int kPrinterWidth = 80;
 
 int g_column = 0;
 int g_printout_depth = 0;
+bool g_given_up = false;  // the open printout's remaining steps send nothing
 
 }  // namespace
 
@@ -62,6 +64,7 @@ PrinterStep& PrinterStep::TabTo(int column) {
 
 bool PrinterStep::Send() {
   EndIfStopSignalled();  // printing a long document is a long loop of steps
+  if (g_given_up) return false;
   if (bytes_.empty()) return true;
   UpdatePrintingRow();
   const int failure = CurrentDevices().printer->Send(bytes_);
@@ -96,6 +99,10 @@ Printout::Printout(std::string_view subject, int pages)
 Printout::~Printout() noexcept(false) {
   --g_printout_depth;
   if (!outermost_) return;
+  if (std::exchange(g_given_up, false)) {
+    StopPrintingRow();
+    return;  // the printer has ended it already
+  }
   const bool complete = std::uncaught_exceptions() == exceptions_;
   // Delivering the printout may take a while too: the row stays until it is done.
   const int failure = CurrentDevices().printer->EndPrintout(complete);
@@ -104,6 +111,17 @@ Printout::~Printout() noexcept(false) {
 }
 
 void Printout::Copies(const FileIdentity& source) const { CurrentDevices().printer->PrintoutCopies(source); }
+
+bool PrintoutUnderWay() { return g_printout_depth > 0 && !g_given_up; }
+
+bool PrintoutGivenUp() { return g_given_up; }
+
+void GiveUpPrintout() {
+  if (!PrintoutUnderWay()) return;
+  g_given_up = true;
+  HidePrintingRow();
+  CurrentDevices().printer->GiveUpPrintout();
+}
 
 int PrinterColumn() { return g_column; }
 

@@ -75,7 +75,12 @@ class RecordingPrinter : public PrinterPort {
       : bytes_(bytes), printouts_(printouts), failures_(std::move(failures)), clock_(clock),
         send_ms_(send_ms), display_(display), shots_(shots) {}
   void BeginPrintout(std::string_view subject) override {
-    printouts_.push_back({std::string(subject), bytes_.size(), bytes_.size(), false});
+    printouts_.push_back({std::string(subject), bytes_.size(), bytes_.size(), false, false});
+  }
+  void GiveUpPrintout() override {
+    if (printouts_.empty()) return;
+    printouts_.back().end = bytes_.size();
+    printouts_.back().given_up = true;
   }
   int EndPrintout(bool complete) override {
     if (!printouts_.empty()) {

@@ -87,6 +87,7 @@ struct PrintoutRecord {
   std::size_t begin = 0;
   std::size_t end = 0;
   bool complete = false;  // ended in order, not cut short by the program's end
+  bool given_up = false;  // by the user, after a failure
 };
 
 class ProgramRun {
