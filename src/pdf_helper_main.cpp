@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "pdf_helper/packaged_font.h"
 #include "pdf_helper/render.h"
 
 namespace {
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
   const char* title = TitleArgument(argc, argv, help);
   if (help) return std::fputs(kUsage, stdout) < 0 ? 1 : 0;
   if (title == nullptr) return 2;
+  keldora::UseOnlyThePackagedFont();
   const int error = keldora::RenderPdf(STDIN_FILENO, STDOUT_FILENO, title, keldora::SystemPaperSize());
   if (error == 0) return 0;
   std::fprintf(stderr, "keldora-pdf: %s\n", std::strerror(error));
