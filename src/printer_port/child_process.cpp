@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "base/printer_wait.h"
 #include "base/stop_signal.h"
 
 extern char** environ;
@@ -155,6 +156,7 @@ bool ChildProcess::WaitForEnd(std::chrono::milliseconds limit, bool end_program_
   while (!Reap()) {
     if (end_program_on_signal) EndIfStopSignalled();
     if (PendingStopSignal() != 0 || SteadyClock::now() >= deadline) return false;
+    WhilePrinterWaits();
     std::array<pollfd, 2> watched{{{pidfd_.get(), POLLIN, 0}, {errors_.descriptor(), POLLIN, 0}}};
     ::poll(watched.data(), watched.size(), PollTimeoutUntil(deadline));  // EINTR: looked at next
     if (watched[1].revents != 0) errors_.Drain();

@@ -10,14 +10,15 @@
 #include <cstring>
 
 #include "base/failure.h"
+#include "base/printer_wait.h"
 #include "base/stop_signal.h"
 
 namespace keldora {
 namespace {
 
 constexpr std::size_t kMaxReasonLength = 200;
-// How often a wait on the printer looks at the stop signal.
-constexpr std::chrono::milliseconds kPrinterWaitSlice{200};
+// How often a wait on the printer looks at the stop signal and lets the screen say it waits.
+constexpr std::chrono::milliseconds kPrinterWaitSlice{100};
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -74,6 +75,7 @@ PrinterFault WriteToPrinter(int descriptor, std::string_view bytes, std::chrono:
     if (SteadyClock::now() >= deadline)
       return {kFailPrinterTimeout, "the printer took nothing for " +
                                        std::to_string(stall_limit.count() / 1000) + " s"};
+    WhilePrinterWaits();
     WaitForRoom(descriptor, errors, deadline);
     EndIfStopSignalled();
   }

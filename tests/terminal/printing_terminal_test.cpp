@@ -110,6 +110,23 @@ TEST_F(PrintingTerminal, EscapeGivesUpAPrintoutThatKeepsFailing) {
   }
 }
 
+// A command that reads nothing for a while: the row says that the printout waits for it, and
+// the key typed meanwhile acts once it has read the rest.
+TEST_F(PrintingTerminal, AStalledPrintoutSaysSoAndKeepsTheKeysTyped) {
+  temp_.WriteLines("ECONOMIC.TXT", std::vector<std::string>(4000, std::string(70, 'x')));
+  TmuxSession terminal(folder_, KELDORA_BINARY, {"KELDORA_PRINTER=" + ShellQuoted("|sleep 2; cat >/dev/null")});
+  ASSERT_TRUE(terminal.WaitFor("Release 1.00")) << terminal.Debug();
+  terminal.SendKeys({"d"});
+  ASSERT_TRUE(terminal.WaitFor("ECONOMIC CONSIDERATIONS")) << terminal.Debug();
+  terminal.SendKeys({"p"});
+  EXPECT_TRUE(terminal.WaitFor(" of 73 - waiting for the printer - Ctrl-C stops", 1500ms))
+      << terminal.Debug();
+  terminal.SendKeys({"Enter"});
+  EXPECT_TRUE(terminal.WaitFor("Estimating Weights", 10s)) << "the viewer took the Enter\n" << terminal.Debug();
+  terminal.SendKeys({"q"});
+  EXPECT_TRUE(terminal.WaitForExit()) << terminal.Debug();
+}
+
 // What a command says on its standard error reaches ours with its escape sequences made
 // visible: neither a window title nor a cleared screen acts on the user's terminal.
 TEST_F(PrintingTerminal, ACommandsMessageCannotActOnTheTerminal) {
