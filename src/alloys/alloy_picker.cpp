@@ -1,12 +1,14 @@
 #include "alloys/alloy_picker.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "alloys/comparison.h"
-#include "alloys/grades.h"
+#include "alloys/picker_conditions.h"
+#include "grades/grades.h"
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
 #include "console/screen.h"
@@ -16,13 +18,11 @@
 
 namespace keldora {
 
-float CurrentAlloy = 0;
+std::optional<int> CurrentAlloy;
 std::vector<int> PickedAlloys;
 
 namespace {
 
-constexpr float kChoiceOpen = 99;
-constexpr float kNoAlloy = 0;
 // Four entries of 20 columns fill a row; a longer designation shows its first five characters.
 constexpr std::string_view kListPicture = " \\   \\              ";
 // The modern grades on the rows the classic list leaves free below the answer row: ten
@@ -44,7 +44,7 @@ void ListModernDesignations() {
   PrintLine(" Modern grades on file:");
   for (int k = 0; k < ModernAlloyCount; ++k) {
     if (k % kModernPerRow == 0) MoveCursor(kModernFirstRow + k / kModernPerRow, 1);
-    ListEntry(kModernListPicture, AlloyAt(static_cast<float>(FirstModernAlloy() + k)).AisiType);
+    ListEntry(kModernListPicture, AlloyAt(FirstModernAlloy() + k).AisiType);
   }
 }
 
@@ -52,7 +52,7 @@ void ListDesignations() {
   MoveCursor(4, 2);
   PrintLine(" Alloys on file are as follows:");
   PrintLine();
-  for (int n = 1; n <= LastAlloy(); ++n) ListEntry(kListPicture, AlloyAt(static_cast<float>(n)).AisiType);
+  for (int n = 1; n <= LastAlloy(); ++n) ListEntry(kListPicture, AlloyAt(n).AisiType);
   ListModernDesignations();
 }
 
@@ -75,7 +75,7 @@ std::string AskDesignation() {
 int MatchingRow(const std::string& typed) {
   const std::string wanted = UpperCase(typed);
   for (int n = 1; n <= LastAlloy(); ++n)
-    if (UpperCase(AlloyAt(static_cast<float>(n)).AisiType) == wanted) return n;
+    if (UpperCase(AlloyAt(n).AisiType) == wanted) return n;
   return 0;
 }
 
@@ -113,7 +113,7 @@ void AddOnce(std::vector<int>& rows, int row) {
 }
 
 // On row 20: the message's plain start, then its bright part, then "!   Try again!".
-void Complain(std::string_view plain, const std::string& bright, const std::string& after = "") {
+void ShowTryAgain(std::string_view plain, const std::string& bright, const std::string& after = "") {
   MoveCursor(20, 15);
   SetColors(7, 1);
   PrintText(plain);
@@ -129,36 +129,42 @@ void Complain(std::string_view plain, const std::string& bright, const std::stri
   SetColors(7, 1);
 }
 
-void ComplainAbout(const PickerAnswer& answer) {
+void ShowTryAgainAbout(const PickerAnswer& answer) {
   if (answer.kind == PickerAnswer::Kind::kTooMany)
-    Complain("You can compare up to ", std::to_string(kMostCompared) + " alloys");
+    ShowTryAgain("You can compare up to ", std::to_string(kMostCompared) + " alloys");
   else if (answer.candidates.empty())
-    Complain("You did not mean Alloy ", answer.unknown);
+    ShowTryAgain("You did not mean Alloy ", answer.unknown);
   else
-    Complain("Alloy ", answer.unknown, " could be " + DesignationsOf(answer.candidates));
+    ShowTryAgain("Alloy ", answer.unknown, " could be " + DesignationsOf(answer.candidates));
 }
 
 void Pick(bool several) {
   PickedAlloys.clear();
+  std::optional<ConditionListing> listing;  // what the last conditions found, shown instead of the list
   while (true) {
-    CurrentAlloy = kChoiceOpen;
-    if (MenuChoice == "0") {
-      CurrentAlloy = kNoAlloy;
-      return;
-    }
-    ListDesignations();
+    CurrentAlloy.reset();
+    if (MenuChoice == "0") return;
+    if (listing)
+      DrawConditionListing(*listing);
+    else
+      ListDesignations();
     MenuChoice = AskDesignation();
-    const PickerAnswer answer = ReadPickerAnswer(MenuChoice, several);
-    if (answer.kind == PickerAnswer::Kind::kEnd) {
-      CurrentAlloy = kNoAlloy;
-      return;
+    if (IsConditionLine(MenuChoice)) {
+      ConditionListing found = SearchConditions(MenuChoice);
+      if (found.problem.empty())
+        listing = std::move(found);
+      else
+        ShowTryAgain(found.problem, found.problem_part);
+      continue;
     }
+    const PickerAnswer answer = ReadPickerAnswer(MenuChoice, several);
+    if (answer.kind == PickerAnswer::Kind::kEnd) return;
     if (answer.kind == PickerAnswer::Kind::kAlloys) {
       PickedAlloys = answer.rows;
-      CurrentAlloy = static_cast<float>(answer.rows.front());
+      CurrentAlloy = answer.rows.front();
       return;
     }
-    ComplainAbout(answer);
+    ShowTryAgainAbout(answer);
   }
 }
 

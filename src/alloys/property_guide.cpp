@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "alloys/corrosion_class_screen.h"
 #include "console/keyboard.h"
 #include "console/printer.h"
 #include "console/screen.h"
@@ -56,6 +57,7 @@ struct GuideAction {
 
 const GuideAction kGuideActions[] = {
     {'C', ShowContinuationPage},
+    {'E', ShowCorrosionClass},
     {'P', PrintSelectionPage},
 };
 

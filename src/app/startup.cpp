@@ -1,9 +1,12 @@
 #include "app/startup.h"
 
 #include "alloys/alloy_picker.h"
-#include "alloys/alloy_table.h"
-#include "alloys/designations_file.h"
-#include "alloys/grades.h"
+#include "grades/alloy_table.h"
+#include "grades/designations_file.h"
+#include "grades/families_file.h"
+#include "commands/picker_search.h"
+#include "kit/help.h"
+#include "grades/grades.h"
 #include "app/main_menu.h"
 #include "base/failure.h"
 #include "console/clock.h"
@@ -31,7 +34,7 @@ void ResetRunState() {
   ResetPrinterChannel();
   ResetScreenKit();
   ResetLibrarySearch();
-  CurrentAlloy = 0;
+  CurrentAlloy.reset();
 }
 
 }  // namespace
@@ -47,6 +50,9 @@ void RunKeldora() {
   LoadAlloyTable();
   LoadModernAlloyTable();
   BuildGradeList(LoadDesignations());
+  LoadFamilies();
+  SetConditionSearch(SearchPickerConditions);
+  SetMoreHelpLines(HelpKind::kAlloyPicker, ConditionKeyLines);
   LoadUnitsSetting(UnitsSourcesOfThisRun());
   SetColors(7, 1);
   SetScreenWidth(80);

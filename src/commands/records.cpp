@@ -81,6 +81,8 @@ std::string CsvLine(const std::vector<std::string>& fields) {
   return line + "\r\n";
 }
 
+std::string FieldText(const FieldValue& value) { return CsvField(value); }
+
 double ShortestDecimal(float value) {
   char digits[32];
   const auto result = std::to_chars(digits, digits + sizeof digits, value);
@@ -97,5 +99,19 @@ void WriteRecords(const std::vector<OutputRecord>& records, Format format, bool 
   if (format == Format::kCsv) WriteCsv(records);
   if (format == Format::kJson) WriteJson(records, single);
 }
+
+std::string CsvHeaderLine(const OutputRecord& record) {
+  std::vector<std::string> keys;
+  for (const Field& field : record) keys.push_back(field.key);
+  return CsvLine(keys);
+}
+
+std::string CsvRecordLine(const OutputRecord& record) {
+  std::vector<std::string> fields;
+  for (const Field& field : record) fields.push_back(CsvField(field.value));
+  return CsvLine(fields);
+}
+
+std::string JsonLine(const OutputRecord& record) { return JsonObject(record).dump(); }
 
 }  // namespace keldora

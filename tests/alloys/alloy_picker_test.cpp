@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "alloy_file_fixture.h"
+#include "grades/alloy_file_fixture.h"
 #include "kit/screen_kit.h"
 #include "support/program_harness.h"
 
@@ -46,12 +47,12 @@ TEST(Picker, ListsDesignationsInFourColumnsAndPromptsInBlackOnWhite) {
     EXPECT_EQ(shot.Background(15, column), 7) << "column " << column;
   }
   EXPECT_FALSE(shot.image.cursor_visible) << "the prompt reads with the cursor hidden";
-  EXPECT_EQ(CurrentAlloy, 99) << "the choice is open while the picker waits";
+  EXPECT_FALSE(CurrentAlloy.has_value()) << "the choice is open while the picker waits";
 }
 
 struct MatchCase {
   std::string typed;
-  float row;
+  int row;
 };
 
 TEST(Picker, MatchesWholeDesignationWithoutRegardToLetterCase) {
@@ -93,7 +94,7 @@ TEST(Picker, ComplainsAboutAnythingElseAndAsksAgain) {
     EXPECT_EQ(again.Text(15, 52, 20), std::string(20, ' ')) << "the old answer is erased";
     EXPECT_EQ(again.Text(20, 15, static_cast<int>(expected.size())), expected);
     EXPECT_EQ(again.Row(25), std::string(80, ' '));
-    EXPECT_EQ(CurrentAlloy, 99);
+    EXPECT_FALSE(CurrentAlloy.has_value());
   }
 }
 
@@ -105,7 +106,7 @@ TEST(Picker, EnterAloneOrZeroReturnsToTheMenu) {
     run.Keys("j").Line(typed).Snap().Keys("q").Run();
     ASSERT_TRUE(run.Ended()) << "typed \"" << typed << "\"";
     EXPECT_EQ(run.ShotAt(0).Text(2, 38, 7), "Keldora") << run.ShotAt(0).Dump();
-    EXPECT_EQ(CurrentAlloy, 0);
+    EXPECT_FALSE(CurrentAlloy.has_value());
   }
 }
 
@@ -122,9 +123,9 @@ TEST(Picker, ZeroFilledFileListsUnmatchableDesignations) {
 }
 
 // The bundled data: 27 classic grades, then the 19 modern ones from row 28 on.
-constexpr float kRow2205 = 28;
-constexpr float kRow316L = 13;
-constexpr float kRow15_5PH = 41;
+constexpr int kRow2205 = 28;
+constexpr int kRow316L = 13;
+constexpr int kRow15_5PH = 41;
 
 TEST(Picker, ListsTheModernGradesBelowTheAnswerUnderTheirOwnHeading) {
   ProgramRun run(RunFolder());
@@ -167,8 +168,54 @@ TEST(Picker, BlanksAroundAndSharedNumbersAreRefused) {
     run.Keys("j").Line(test.typed).Snap().Run();
     const Shot& shot = run.ShotAt(0);
     EXPECT_EQ(shot.Text(20, 15, static_cast<int>(test.message.size())), test.message) << shot.Dump();
-    EXPECT_EQ(CurrentAlloy, 99);
+    EXPECT_FALSE(CurrentAlloy.has_value());
   }
+}
+
+}  // namespace
+}  // namespace keldora::testing
+
+namespace keldora::testing {
+namespace {
+
+// A folder with everything the program reads.
+void CopyRunFolder(const TempFolder& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(RunFolder()))
+    if (entry.is_regular_file()) folder.CopyFromRunFolder(entry.path().filename().string());
+}
+
+// Conditions at the alloy list list the grades that meet them, best first by the first key,
+// over the list; a designation typed then opens as usual.
+TEST(PickerConditions, ListsTheMatchesBestFirstAndThenOpensOne) {
+  TempFolder folder;
+  CopyRunFolder(folder);
+  ProgramRun run(folder.path());
+  run.Keys("j").Line("pren>=32 family=duplex").Snap().Line("chromium_pct>24").Snap();
+  run.Line("bogus=1").Snap().Key(kEnterKey).Line("2507").Snap().Keys("x").Key(kEnterKey).Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  const Shot& duplex = run.ShotAt(0);
+  EXPECT_EQ(duplex.Row(4).substr(0, 50), std::string("  Grades with pren>=32 family=duplex, best first: ")) << duplex.Dump();
+  EXPECT_EQ(duplex.Row(6).substr(0, 32), std::string(" 2507   42.68    2205   35.945  ")) << duplex.Dump();
+  EXPECT_EQ(duplex.Row(7), std::string(80, ' ')) << "the list of all grades is gone";
+  EXPECT_EQ(duplex.Row(17), std::string(80, ' ')) << duplex.Dump();
+  const Shot& chromium = run.ShotAt(1);
+  EXPECT_EQ(chromium.Row(6).substr(0, 16), std::string(" 310    25      ")) << chromium.Dump() << "ties in the list's order";
+  EXPECT_NE(chromium.Row(6).find("2507"), std::string::npos);
+  const Shot& refused = run.ShotAt(2);
+  EXPECT_NE(refused.Row(20).find("No condition key is named bogus!   Try again!"), std::string::npos) << refused.Dump();
+  EXPECT_NE(run.ShotAt(3).Dump().find("UNS: S32750"), std::string::npos) << "the sheet of 2507" << run.ShotAt(3).Dump();
+  EXPECT_EQ(run.ShotAt(3).Row(4).find("Grades with"), std::string::npos) << "the sheet, not the list" << run.ShotAt(3).Dump();
+}
+
+TEST(PickerConditions, TheHelpPageShowsEveryKeyWithAnExample) {
+  TempFolder folder;
+  CopyRunFolder(folder);
+  ProgramRun run(folder.path());
+  run.Keys("j").Key(kF1Key).Snap().Keys("x").Snap().Keys("x").Key(kEnterKey).Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  const std::string pages = run.ShotAt(0).Dump() + run.ShotAt(1).Dump();
+  for (const char* example : {"pren>=", "family=", "chromium_pct>=", "yield_strength_psi>=", "designation="})
+    EXPECT_NE(pages.find(example), std::string::npos) << example << pages;
 }
 
 }  // namespace

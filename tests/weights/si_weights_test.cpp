@@ -162,12 +162,12 @@ TEST(SiWeights, UnitsKeyInTheCalculatorMenuAndAsTheFirstAnswer) {
   const Shot& us_menu = run.ShotAt(0);
   const Shot& si_menu = run.ShotAt(1);
   EXPECT_EQ(si_menu.Text(4, 23, 25), "   SI Weight Calculations") << si_menu.Dump();
-  EXPECT_EQ(si_menu.Text(11, 23, 13), "  U. US units");
+  EXPECT_EQ(si_menu.Text(18, 23, 13), "  U. US units");
   for (int row = 1; row <= 25; ++row) {
-    if (row == 4 || row == 11) continue;
+    if (row == 4 || row == 18) continue;
     EXPECT_EQ(si_menu.Row(row), us_menu.Row(row)) << "row " << row;
   }
-  EXPECT_EQ(run.ShotAt(2).Row(11), us_menu.Row(11));
+  EXPECT_EQ(run.ShotAt(2).Row(18), us_menu.Row(18));
   EXPECT_EQ(run.TonesBetween(0, 3), std::vector<Tone>{}) << "U is no letter that names nothing";
   EXPECT_EQ(run.ShotAt(3).Text(22, 1, 43), " Enter a Wire Diameter in mm or a Gauge as ") << run.ShotAt(3).Dump();
   EXPECT_EQ(run.ShotAt(3).Row(2), Padded("  304"));

@@ -1,0 +1,141 @@
+// The grade list: the modern grades' file beside the alloy file, the designations table, and
+// the lookup of a typed designation.
+#include "grades/grades.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grades/alloy_file_fixture.h"
+#include "grades/alloy_record_layout.h"
+#include "grades/alloy_table.h"
+#include "grades/designations_file.h"
+#include "base/failure.h"
+#include "files/files.h"
+#include "support/program_harness.h"
+
+namespace keldora::testing {
+namespace {
+
+// Start-up's loading, from `folder`.
+void LoadGrades(const std::filesystem::path& folder) {
+  SetDataFolder(folder);
+  CreateAlloyTable();
+  LoadAlloyTable();
+  LoadModernAlloyTable();
+  BuildGradeList(LoadDesignations());
+  SetDataFolder(".");
+}
+
+std::string Named(const GradeLookup& lookup) {
+  if (lookup.grade != nullptr) return AlloyOf(*lookup.grade).AisiType;
+  std::string names;
+  for (const Grade* grade : lookup.candidates) names += (names.empty() ? "" : " ") + AlloyOf(*grade).AisiType;
+  return names.empty() ? "(none)" : "one of " + names;
+}
+
+TEST(Grades, TypedDesignationsNameTheirGrade) {
+  LoadGrades(RunFolder());
+  ASSERT_EQ(Grades().size(), 46u);
+  EXPECT_FALSE(Grades()[26].modern);
+  EXPECT_TRUE(Grades()[27].modern);
+  EXPECT_EQ(Grades()[27].row, 28);
+  const struct {
+    const char* typed;
+    const char* named;
+  } cases[] = {
+      {"304", "304"},          {"2205", "2205"},           {"s32205", "2205"},
+      {" S 322 05 ", "2205"},  {"1.4462", "2205"},         {"n08904", "904L"},
+      {"630", "17-4PH"},       {"17-4 PH", "17-4PH"},      {"xm-12", "15-5PH"},
+      {"18-8", "304"},         // a common name only 304 has
+      {"1.4833", "one of 309 309S"},  {"1.4310", "one of 301 302"},
+      {"S3220", "(none)"},     {"", "(none)"},             {"   ", "(none)"},
+  };
+  for (const auto& test : cases) EXPECT_EQ(Named(FindGrade(test.typed)), test.named) << "typed \"" << test.typed << "\"";
+  const Grade& duplex = Grades()[27];
+  EXPECT_EQ(duplex.designations.uns_number, "S32205");
+  EXPECT_EQ(duplex.designations.en_name, "X2CrNiMoN22-5-3");
+  EXPECT_FLOAT_EQ(duplex.designations.nitrogen, 0.17f);
+  EXPECT_EQ(GradeOfRow(28), &duplex);
+  EXPECT_EQ(GradeOfRow(0), nullptr);
+  EXPECT_EQ(GradeOfRow(47), nullptr);
+}
+
+TEST(Grades, ModernFileIsReadWholeCutRecordAsZerosAndNoneWhenMissing) {
+  TempFolder folder;
+  WriteAlloyFile(folder, {Designated("304")});
+  LoadGrades(folder.path());
+  EXPECT_EQ(ModernAlloyCount, 0) << "no file, no modern grades";
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "YOVAMODERN")) << "and none is created";
+  EXPECT_EQ(Grades().size(), 27u);
+
+  AlloyRow duplex = FullAlloy();
+  duplex.AisiType = "2205";
+  std::string bytes = FileOf({Designated("904L"), duplex});
+  bytes.resize(bytes.size() - 300);  // the second record cut after its fields' first 212 bytes
+  folder.Write("YOVAMODERN", bytes);
+  LoadGrades(folder.path());
+  ASSERT_EQ(ModernAlloyCount, 2);
+  EXPECT_EQ(FirstModernAlloy(), 28);
+  EXPECT_EQ(LastModernAlloy(), 29);
+  EXPECT_EQ(AlloyTable.size(), 30u);
+  EXPECT_EQ(AlloyTable[29].AisiType, "2205");
+  EXPECT_EQ(AlloyTable[29].Nickel, 12.0f);
+  EXPECT_EQ(AlloyTable[29].Carbon, 0.0f) << "past the cut";
+  EXPECT_EQ(FindGrade("2205").grade->row, 29);
+
+  folder.Write("YOVAMODERN", std::string(40 * kRecordLength, 'x'));
+  LoadGrades(folder.path());
+  EXPECT_EQ(ModernAlloyCount, kMostModernAlloys) << "as many as the list has room for";
+}
+
+TEST(Grades, DesignationsTableParsesAndRefusesWhatIsNotOne) {
+  const std::string header = "Grade\tUnsNumber\tEnNumber\tEnName\tNitrogen\tOtherNames\n";
+  const DesignationTable sound = ParseDesignations(
+      "\xEF\xBB\xBF# comment\r\n" + header + "2205\tS32205\t1.4462\tX2CrNiMoN22-5-3\t0.17\tDuplex 2205, SAF 2205\n" +
+      "303Se\tS30323\t\t\t0\n\n");
+  ASSERT_EQ(sound.problem, "");
+  ASSERT_EQ(sound.rows.size(), 2u);
+  EXPECT_EQ(sound.rows[0].designations.other_names, (std::vector<std::string>{"Duplex 2205", "SAF 2205"}));
+  EXPECT_EQ(sound.rows[1].designations.en_number, "");
+  const struct {
+    std::string text;
+    std::string problem;
+  } faults[] = {
+      {"", "no header"},
+      {"Grade\tUns\n", "line 1: the header must be Grade\tUnsNumber\tEnNumber\tEnName\tNitrogen\tOtherNames"},
+      {header + "2205\tS32205\n", "line 2: 2 cells, 5 or 6 needed"},
+      {header + "2205\tS32205\t1.4462\tX2\tlow\n", "line 2: Nitrogen \"low\" is not a percentage"},
+      {header + "\tS32205\t1.4462\tX2\t0\n", "line 2: Grade is empty"},
+      {header + "2205\tS32205\t1.4462\tX2\xE2\x82\xAC\t0\n", "line 2: EnName \"X2\xE2\x82\xAC\" holds a character code page 437 lacks"},
+  };
+  for (const auto& fault : faults) {
+    const DesignationTable table = ParseDesignations(fault.text);
+    EXPECT_EQ(table.problem, fault.problem);
+    EXPECT_TRUE(table.rows.empty());
+  }
+}
+
+TEST(Grades, MissingDesignationsLeaveNoEnDataAndDamagedOnesEndThroughTheTrap) {
+  TempFolder folder;
+  folder.CopyFromRunFolder("YOVADATA");
+  folder.CopyFromRunFolder("YOVAMODERN");
+  ProgramRun missing(folder.path());
+  missing.Keys("j").Line("2205").Snap().Line("1.4462").Snap().Run();
+  EXPECT_EQ(missing.ShotAt(0).Text(2, 17, 50), std::string(13, ' ') + "Keldora - Typical Values" + std::string(13, ' '));
+  EXPECT_EQ(missing.ShotAt(1).Text(20, 15, 23), "You did not mean Alloy ") << "no EN numbers to find";
+
+  folder.WriteLines("designations.tsv", {"Grade\tUnsNumber\tEnNumber\tEnName\tNitrogen\tOtherNames", "2205\tS32205\t1.4462\tX2\tx"});
+  ProgramRun damaged(folder.path());
+  damaged.Run();
+  ASSERT_TRUE(damaged.Ended());
+  EXPECT_EQ(damaged.ExitStatus(), 1);
+  EXPECT_EQ(damaged.Final().Text(14, 1, 28), "   and report error code  13") << damaged.Final().Dump();
+  EXPECT_EQ(damaged.ExitNotes(),
+            std::vector<std::string>{"designations.tsv: is damaged (line 2: Nitrogen \"x\" is not a percentage) in " +
+                                     folder.path().string()});
+}
+
+}  // namespace
+}  // namespace keldora::testing
