@@ -1,5 +1,5 @@
 // Printing the longest bundled document as a PDF (through the PDF helper), against printing it
-// to a file.
+// to a file; and a one-line PDF printout, which costs mostly the helper's start.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>

@@ -103,12 +103,13 @@ class CommandRun {
   CommandRun() = default;
   void TakeReaderFromCommand();
 
-  std::unique_ptr<ChildProcess> child_;
   UniqueDescriptor reader_;  // a reading end of the command's standard input, or none
   std::uint64_t capacity_ = 0;  // of the pipe
   std::uint64_t sent_ = 0;
   std::uint64_t unread_ = 0;  // left in the pipe when the command ended
   bool input_broken_ = false;
+  // Last, so that it goes first: its end, when it is stopped then, still finds the reader.
+  std::unique_ptr<ChildProcess> child_;
 };
 
 std::unique_ptr<CommandRun> CommandRun::Start(const std::string& command, const std::string& title,
