@@ -8,6 +8,7 @@
 #include "alloys/alloy_picker.h"
 #include "grades/alloy_table.h"
 #include "alloys/comparison_screen.h"
+#include "alloys/modern_sheet.h"
 #include "alloys/printed_sheet.h"
 #include "alloys/sheet_items.h"
 #include "alloys/si_sheet.h"
@@ -155,15 +156,25 @@ void DrawAlloySheet(const AlloyRow& alloy) {
 namespace {
 
 // The sheet of the chosen alloy in the units in use and its print offer, again in the other
-// units each time the answer is the units key.
+// units each time the answer is the units key, and again after the minimums the minimums key
+// shows.
 void ShowChosenSheet() {
+  const Grade* grade = GradeOfRow(*CurrentAlloy);
   while (true) {
-    if (CurrentUnits == UnitSystem::kSi) {
+    if (grade != nullptr && grade->modern)
+      DrawModernSheet(*grade, CurrentUnits);
+    else if (CurrentUnits == UnitSystem::kSi)
       ShowSiSheet();
-      AskPrintOrContinue("Touch <P> to Print, <U> for US units, <SPACE BAR> to continue", HelpKind::kPropertySheet);
-    } else {
+    else
       DrawAlloySheet(AlloyAt(*CurrentAlloy));
-      AskPrintOrContinue(HelpKind::kPropertySheet);
+    if (CurrentUnits == UnitSystem::kSi)
+      AskPrintOrContinue("Touch <P> to Print, <M> minimums, <U> US units, <SPACE BAR> to go on",
+                         HelpKind::kPropertySheet);
+    else
+      AskPrintOrContinue("Touch <P> to Print, <M> for minimums or <SPACE BAR> to continue", HelpKind::kPropertySheet);
+    if (MenuChoice == "M" && grade != nullptr) {
+      ShowMinimumsScreen(*grade);
+      continue;
     }
     if (MenuChoice != "U") break;
     SwitchUnits();
@@ -181,7 +192,9 @@ void ShowChosenSheet() {
 void DrawSheetFrame() { DrawScreenFrameTitled("Keldora - Typical Values"); }
 
 void DrawGradeSheet(const Grade& grade) {
-  if (CurrentUnits == UnitSystem::kSi)
+  if (grade.modern)
+    DrawModernSheet(grade, CurrentUnits);
+  else if (CurrentUnits == UnitSystem::kSi)
     DrawSiSheet(AlloyOf(grade), grade.designations);
   else
     DrawAlloySheet(AlloyOf(grade));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "grades/alloy_table.h"
 #include "grades/grades.h"
 
@@ -12,5 +15,15 @@ void ShowSiSheet();
 void DrawSiSheet(const AlloyRow& alloy, const Designations& names);
 // The sheet's frame with its SI title in the middle cell.
 void DrawSiSheetFrame();
+
+// The lines of a sheet's two property columns, in the units they are shown in.
+struct SheetColumns {
+  std::vector<std::string> mechanical;
+  std::vector<std::string> physical;
+};
+// A sheet in the layout of the SI sheet, which nothing overwrites: the names and EN line, the
+// two columns from row 7, the composition below the mechanical column, the welding block
+// below the physical one, then the application and the footer. The frame is the caller's.
+void DrawSheetBody(const AlloyRow& alloy, const Designations& names, const SheetColumns& columns);
 
 }  // namespace keldora

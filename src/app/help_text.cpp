@@ -175,8 +175,9 @@ Files
   YOVADATA            the alloy file, created empty in the data folder when
                       it is missing
   YOVAMODERN          the modern grades; designations.tsv their UNS and EN
-                      numbers and names, families.tsv their families; all
-                      may be missing
+                      numbers and names, families.tsv their families,
+                      minimums.tsv the standards' specified minimums;
+                      all may be missing
   ~/.config/keldora/settings
                       "units = si" or "units = us", written by the units
                       key; a damaged file is reported and ignored

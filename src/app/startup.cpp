@@ -7,6 +7,7 @@
 #include "commands/picker_search.h"
 #include "kit/help.h"
 #include "grades/grades.h"
+#include "grades/minimums.h"
 #include "app/main_menu.h"
 #include "base/failure.h"
 #include "console/clock.h"
@@ -50,6 +51,7 @@ void RunKeldora() {
   LoadAlloyTable();
   LoadModernAlloyTable();
   BuildGradeList(LoadDesignations());
+  LoadMinimums();
   LoadFamilies();
   SetConditionSearch(SearchPickerConditions);
   SetMoreHelpLines(HelpKind::kAlloyPicker, ConditionKeyLines);

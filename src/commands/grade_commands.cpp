@@ -4,6 +4,7 @@
 
 #include "alloys/alloy_sheet.h"
 #include "alloys/comparison.h"
+#include "alloys/modern_sheet.h"
 #include "grades/grade_texts.h"
 #include "base/cp437.h"
 #include "commands/command_run.h"
@@ -17,12 +18,18 @@
 namespace keldora {
 namespace {
 
-// The sheet drawn into the cell model, which no display shows, and read back.
+// The sheet drawn into the cell model, which no display shows, and read back; then what the
+// sheet's minimums key lists, as the text has no key to press.
 std::string SheetText(const Grade& grade) {
   ResetConsole();
   SetColors(7, 1);
   DrawGradeSheet(grade);
-  return FramedRowsText(4, 23);
+  std::string text = FramedRowsText(4, 23) + "\n  Specified minimums\n";
+  const std::vector<std::string> listing = MinimumsListing(grade);
+  // Its first lines name the grade, which the sheet has named already.
+  for (std::size_t i = 2; i < listing.size(); ++i)
+    text += listing[i].empty() ? "\n" : "  " + ShownText(listing[i]) + "\n";
+  return text;
 }
 
 std::string Padded(std::string text, std::size_t width) {
@@ -103,7 +110,7 @@ int RunCompare(const std::vector<std::string>& typed, Format format) {
   if (format == Format::kText)
     Out(ComparisonText(grades));
   else
-    WriteRecords(RecordsOf(grades), format);
+    WriteRecords(ComparedRecords(grades, CurrentUnits), format);
   return kCommandDone;
 }
 

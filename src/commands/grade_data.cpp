@@ -8,6 +8,7 @@
 #include "grades/designations_file.h"
 #include "grades/families_file.h"
 #include "grades/grade_texts.h"
+#include "grades/minimums.h"
 #include "base/cp437.h"
 #include "base/excerpt.h"
 #include "base/shell_word.h"
@@ -48,6 +49,7 @@ void LoadGradesForCommand() {
   LoadAlloyTable();
   LoadModernAlloyTable();
   BuildGradeList(LoadDesignations());
+  LoadMinimums();
   LoadFamilies();
 }
 

@@ -79,6 +79,7 @@ constexpr HelpLine kAlloyPicker[] = {
 
 constexpr HelpLine kPropertySheet[] = {
     {"P", "Print the data sheet"},
+    {"M", "The grade's specified minimums"},
     {"U", "The sheet in the other units (US or SI)"},
     {"Any other key", "Choose another alloy"},
     {"Mouse", "Click <P> to print, the prompt to go on"},

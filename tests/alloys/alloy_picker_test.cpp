@@ -211,9 +211,9 @@ TEST(PickerConditions, TheHelpPageShowsEveryKeyWithAnExample) {
   TempFolder folder;
   CopyRunFolder(folder);
   ProgramRun run(folder.path());
-  run.Keys("j").Key(kF1Key).Snap().Keys("x").Snap().Keys("x").Key(kEnterKey).Keys("q").Run();
+  run.Keys("j").Key(kF1Key).Snap().Keys("x").Snap().Keys("x").Snap().Keys("x").Key(kEnterKey).Keys("q").Run();
   ASSERT_TRUE(run.Ended());
-  const std::string pages = run.ShotAt(0).Dump() + run.ShotAt(1).Dump();
+  const std::string pages = run.ShotAt(0).Dump() + run.ShotAt(1).Dump() + run.ShotAt(2).Dump();
   for (const char* example : {"pren>=", "family=", "chromium_pct>=", "yield_strength_psi>=", "designation="})
     EXPECT_NE(pages.find(example), std::string::npos) << example << pages;
 }

@@ -84,8 +84,7 @@ TEST(Sheet, AlloyWithEveryValueFillsRowsSevenToTwentyThree) {
   EXPECT_EQ(shot.Text(2, 4, 10), "12-22-2026");
   EXPECT_EQ(shot.Text(2, 30, 24), "Keldora - Typical Values");
   EXPECT_EQ(shot.Text(2, 70, 8), "09:30:00");
-  EXPECT_EQ(shot.Text(25, 14, 55),
-            "\xB0\xB1\xB2  Touch <P> to Print or <SPACE BAR> to continue  \xB2\xB1\xB0");
+  EXPECT_NE(shot.Row(25).find("\xB0\xB1\xB2  Touch <P> to Print, <M> for minimums or <SPACE BAR> to continue  \xB2\xB1\xB0"), std::string::npos) << shot.Row(25);
   struct Colour {
     int row, column, foreground;
   };

@@ -52,6 +52,8 @@ const OutputCase kOutputs[] = {
     {"grades --units us", "grades.txt"},
     {"sheet 316 --units us", "sheet_316.txt"},
     {"compare 304L 316L 410 --units us", "compare_304L_316L_410.txt"},
+    // Minimums where typical strengths are missing, limits that are no maximum, a PREN half.
+    {"compare 303 201 420 904L --units us", "compare_303_201_420_904L.txt"},
     {"compare 304L 316L --units si --format csv", "compare_304L_316L_si.csv"},
     {"weight pipe 304 2in 0.25in 20ft --units us", "weight_pipe_304.txt"},
     {"weight wire 304 12 100ft --units si --format csv", "weight_wire_304_si.csv"},

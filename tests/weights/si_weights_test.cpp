@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/program_harness.h"
+#include "weights/si_weight_table.h"
 #include "support/screen_picture.h"
 #include "weights_fixture.h"
 
@@ -84,6 +85,21 @@ TEST(SiWeights, TableShowsKilogramsPerSquareMetreAndPerMetre) {
   ProgramRun run = SiRun(folder);
   OpenTable(run).Snap().Run();
   EXPECT_EQ(PictureDifference(run.ShotAt(0), kSiTable304), "");
+}
+
+// A weight is rounded once, from its double and the exact density factor, to the picture's last
+// digit: 0.28 lb/in3 at 85 mm is 43.97951 kg/m and 0.285 at 110 mm 74.96951, which a single,
+// or the factor rounded to 27679.9, turn into 43.979 and 74.969.
+TEST(SiWeights, PrintedRowsRoundTheWeightOnce) {
+  const struct {
+    float density;
+    int row;
+    std::string_view weight;
+  } cases[] = {{0.28f, 29, " 43.980 kg/m"}, {0.285f, 33, " 74.970 kg/m"}, {0.29f, 36, "141.852 kg/m"}};
+  for (const auto& test : cases) {
+    const std::string text = SiWeightTableRowText(kSiPrintedRowPicture, SiPrintedRow(test.row, test.density));
+    EXPECT_TRUE(text.ends_with(test.weight)) << text;
+  }
 }
 
 TEST(SiWeights, RoundsCalculatorListsKilogramsWithPoundsBeside) {
