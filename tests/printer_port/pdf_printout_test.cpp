@@ -334,6 +334,15 @@ TEST_F(PdfPrintout, HelperRefusesOptionsItDoesNotHave) {
   EXPECT_NE(RunCommand("pdfinfo " + Quoted(pdf)).find("--help"), std::string::npos) << "its title";
 }
 
+// The helper's output goes in blocks: a disk that takes none of it is still its status 3, with
+// the reason.
+TEST_F(PdfPrintout, HelperSaysAFullDiskIsFull) {
+  const std::filesystem::path errors = prints_.path() / "errors";
+  const int status = std::system((ShellQuoted(KELDORA_PDF_HELPER) + " -- x </dev/null >/dev/full 2>" + Quoted(errors)).c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+  EXPECT_EQ(ReadBytes(errors), "keldora-pdf: No space left on device\n");
+}
+
 // A subject that starts with "-" is a title to the helper too.
 TEST_F(PdfPrintout, SubjectThatLooksLikeAnOptionIsTheTitle) {
   const std::filesystem::path pdf = PrintPdf(prints_.path(), "-x", "x\r\n\f\r\n");
