@@ -20,6 +20,7 @@ namespace keldora {
 
 std::optional<int> CurrentAlloy;
 std::vector<int> PickedAlloys;
+const GradeName* PickedComparableName = nullptr;
 
 namespace {
 
@@ -31,6 +32,15 @@ constexpr int kModernHeadingRow = 16;
 constexpr int kModernFirstRow = 17;
 constexpr int kModernPerRow = 10;
 constexpr std::string_view kModernListPicture = " \\    \\ ";
+constexpr int kModernPerPage = 3 * kModernPerRow;
+// Typed at the prompt, when there are more modern grades than a page holds; neither is a
+// designation, nor one of the comparisons a condition is written with.
+constexpr std::string_view kNextPage = "+";
+constexpr std::string_view kPreviousPage = "-";
+
+int g_modern_page = 0;  // of the picker now running
+
+int ModernPages() { return (ModernAlloyCount + kModernPerPage - 1) / kModernPerPage; }
 
 void ListEntry(std::string_view picture, const std::string& designation) {
   const std::string entry = FormatWithPicture(picture, {designation});
@@ -38,14 +48,34 @@ void ListEntry(std::string_view picture, const std::string& designation) {
   AddMouseTarget(WrittenTextTarget(entry, kEscape + designation + kEnter));  // typed afresh, and ENTER
 }
 
+// More grades than a page holds are listed a page at a time; the rows are blanked first, as
+// a page may be shorter than the one before it.
 void ListModernDesignations() {
   if (ModernAlloyCount == 0) return;
+  const bool paged = ModernAlloyCount > kModernPerPage;
+  const int first = paged ? g_modern_page * kModernPerPage : 0;
+  const int end = std::min(ModernAlloyCount, first + kModernPerPage);
+  if (paged) {
+    for (int row = kModernHeadingRow; row < kModernFirstRow + 3; ++row) {
+      MoveCursor(row, 1);
+      WriteCharacters(std::string(kScreenColumns, ' '));
+    }
+  }
   MoveCursor(kModernHeadingRow, 2);
-  PrintLine(" Modern grades on file:");
-  for (int k = 0; k < ModernAlloyCount; ++k) {
-    if (k % kModernPerRow == 0) MoveCursor(kModernFirstRow + k / kModernPerRow, 1);
+  PrintLine(paged ? " Modern grades " + std::to_string(first + 1) + "-" + std::to_string(end) + " of " +
+                        std::to_string(ModernAlloyCount) + " (+ or - turns the page):"
+                  : std::string(" Modern grades on file:"));
+  for (int k = first; k < end; ++k) {
+    if ((k - first) % kModernPerRow == 0) MoveCursor(kModernFirstRow + (k - first) / kModernPerRow, 1);
     ListEntry(kModernListPicture, AlloyAt(FirstModernAlloy() + k).AisiType);
   }
+}
+
+// True when the line turned the page of the modern grades.
+bool TurnedPage(const std::string& line) {
+  if (ModernAlloyCount <= kModernPerPage || (line != kNextPage && line != kPreviousPage)) return false;
+  g_modern_page = (g_modern_page + (line == kNextPage ? 1 : ModernPages() - 1)) % ModernPages();
+  return true;
 }
 
 void ListDesignations() {
@@ -108,10 +138,6 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-void AddOnce(std::vector<int>& rows, int row) {
-  if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
-}
-
 // On row 20: the message's plain start, then its bright part, then "!   Try again!".
 void ShowTryAgain(std::string_view plain, const std::string& bright, const std::string& after = "") {
   MoveCursor(20, 15);
@@ -140,6 +166,8 @@ void ShowTryAgainAbout(const PickerAnswer& answer) {
 
 void Pick(bool several) {
   PickedAlloys.clear();
+  g_modern_page = 0;
+  PickedComparableName = nullptr;
   std::optional<ConditionListing> listing;  // what the last conditions found, shown instead of the list
   while (true) {
     CurrentAlloy.reset();
@@ -149,6 +177,10 @@ void Pick(bool several) {
     else
       ListDesignations();
     MenuChoice = AskDesignation();
+    if (TurnedPage(MenuChoice)) {
+      listing.reset();  // the list again, at its new page
+      continue;
+    }
     if (IsConditionLine(MenuChoice)) {
       ConditionListing found = SearchConditions(MenuChoice);
       if (found.problem.empty())
@@ -162,6 +194,7 @@ void Pick(bool several) {
     if (answer.kind == PickerAnswer::Kind::kAlloys) {
       PickedAlloys = answer.rows;
       CurrentAlloy = answer.rows.front();
+      if (answer.rows.size() == 1) PickedComparableName = answer.names.front();
       return;
     }
     ShowTryAgainAbout(answer);
@@ -172,10 +205,11 @@ void Pick(bool several) {
 // knows; a common name several grades share names none of them.
 PickerAnswer ReadOne(const std::string& typed) {
   using Kind = PickerAnswer::Kind;
-  if (const int row = MatchingRow(typed); row != 0) return {Kind::kAlloys, {row}, {}, {}};
+  if (const int row = MatchingRow(typed); row != 0) return {Kind::kAlloys, {row}, {}, {}, {nullptr}};
   const GradeLookup lookup = LookUp(typed);
-  if (lookup.grade != nullptr) return {Kind::kAlloys, {lookup.grade->row}, {}, {}};
-  return {Kind::kUnknown, {}, typed, lookup.candidates};
+  if (lookup.grade != nullptr)
+    return {Kind::kAlloys, {lookup.grade->row}, {}, {}, {lookup.Comparable() ? lookup.name : nullptr}};
+  return {Kind::kUnknown, {}, typed, lookup.candidates, {}};
 }
 
 // The words from `first` up to `end` as one name.
@@ -189,21 +223,24 @@ std::string Joined(const std::vector<std::string>& words, std::size_t first, std
 
 PickerAnswer ReadPickerAnswer(const std::string& line, bool several) {
   using Kind = PickerAnswer::Kind;
-  if (line == "0" || line.empty()) return {Kind::kEnd, {}, {}, {}};
+  if (line == "0" || line.empty()) return {Kind::kEnd, {}, {}, {}, {}};
   const std::vector<std::string> words = Words(line);
   if (!several || words.size() < 2) return ReadOne(line);
   // From each word on, the longest run of words that names a grade ("Duplex 2205 316L").
-  PickerAnswer answer{Kind::kAlloys, {}, {}, {}};
+  PickerAnswer answer{Kind::kAlloys, {}, {}, {}, {}};
   for (std::size_t first = 0; first < words.size();) {
     std::size_t end = words.size();
     PickerAnswer named;
     for (; end > first; --end)
       if ((named = ReadOne(Joined(words, first, end))).kind == Kind::kAlloys) break;
     if (end == first) return ReadOne(words[first]);
-    AddOnce(answer.rows, named.rows.front());
+    if (std::find(answer.rows.begin(), answer.rows.end(), named.rows.front()) == answer.rows.end()) {
+      answer.rows.push_back(named.rows.front());
+      answer.names.push_back(named.names.front());
+    }
     first = end;
   }
-  if (answer.rows.size() > static_cast<std::size_t>(kMostCompared)) return {Kind::kTooMany, {}, {}, {}};
+  if (answer.rows.size() > static_cast<std::size_t>(kMostCompared)) return {Kind::kTooMany, {}, {}, {}, {}};
   return answer;
 }
 

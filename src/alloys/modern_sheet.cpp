@@ -111,13 +111,13 @@ SheetColumns ModernSheetColumns(const Grade& grade, UnitSystem units) {
   return columns;
 }
 
-void DrawModernSheet(const Grade& grade, UnitSystem units) {
+void DrawModernSheet(const Grade& grade, UnitSystem units, std::string_view note) {
   ClearScreen();
   if (units == UnitSystem::kSi)
     DrawSiSheetFrame();
   else
     DrawSheetFrame();
-  DrawSheetBody(AlloyOf(grade), grade.designations, ModernSheetColumns(grade, units));
+  DrawSheetBody(AlloyOf(grade), grade.designations, ModernSheetColumns(grade, units), note);
 }
 
 std::vector<std::string> MinimumsListing(const Grade& grade) {

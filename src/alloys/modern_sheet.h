@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "alloys/si_sheet.h"
@@ -18,7 +19,8 @@ namespace keldora {
 std::vector<std::string> MinimumSheetLines(const MinimumSet& set, UnitSystem units);
 SheetColumns ModernSheetColumns(const Grade& grade, UnitSystem units);
 // On a cleared screen, framed; nothing is asked.
-void DrawModernSheet(const Grade& grade, UnitSystem units);
+// A note goes on the row left free above the application.
+void DrawModernSheet(const Grade& grade, UnitSystem units, std::string_view note = {});
 
 // Every set of specified minimums of the grade, both unit systems, as the minimums screen and
 // its printout list them (code page 437).

@@ -129,6 +129,8 @@ void PrintAlloySheet() {
   PrinterLine();
   PrintNames(alloy);
   const Grade* grade = GradeOfRow(*CurrentAlloy);
+  // The classic sheet stays as it was; a modern grade is named by its EN number as in SI.
+  if (grade != nullptr && grade->modern) PrintEnNames(grade);
   PrintSection(1, "MECHANICAL PROPERTIES", OnPaper(MechanicalProperties()), alloy);
   PrintConditionAndMinimums(grade, UnitSystem::kUs);
   PrintSection(2, "PHYSICAL PROPERTIES", OnPaper(PhysicalProperties()), alloy);

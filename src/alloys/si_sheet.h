@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "grades/alloy_table.h"
@@ -10,9 +11,9 @@ namespace keldora {
 
 // The property sheet of CurrentAlloy in SI units, with its EN number and name, on a cleared
 // screen; the print offer is the caller's.
-void ShowSiSheet();
+void ShowSiSheet(std::string_view note = {});
 // The same for any alloy and its designations.
-void DrawSiSheet(const AlloyRow& alloy, const Designations& names);
+void DrawSiSheet(const AlloyRow& alloy, const Designations& names, std::string_view note = {});
 // The sheet's frame with its SI title in the middle cell.
 void DrawSiSheetFrame();
 
@@ -24,6 +25,8 @@ struct SheetColumns {
 // A sheet in the layout of the SI sheet, which nothing overwrites: the names and EN line, the
 // two columns from row 7, the composition below the mechanical column, the welding block
 // below the physical one, then the application and the footer. The frame is the caller's.
-void DrawSheetBody(const AlloyRow& alloy, const Designations& names, const SheetColumns& columns);
+// A note goes on the row left free above the application.
+void DrawSheetBody(const AlloyRow& alloy, const Designations& names, const SheetColumns& columns,
+                   std::string_view note = {});
 
 }  // namespace keldora

@@ -57,6 +57,7 @@ struct Request {
   bool count = false;  // search
   bool files = false;  // search
   std::vector<std::string> surplus;  // what a command's own arguments left over
+  bool all = false;  // xref
   std::vector<std::string> conditions;  // find
   std::string sort;
   PlaceGiven place;  // crc
@@ -135,11 +136,13 @@ void DefineCrc(CLI::App& app, Request& request) {
 // arguments named in upper case and in the singular (the lower case is the noun of a count,
 // "takes 2 to 3 dimensions"), each with a description that says what it takes, and one
 // of a few names added with AddChoice.
+constexpr int kMostCrossReferenced = 100;
+
 void DefineCommands(CLI::App& app, Request& request) {
   AddCommand(app, request, "grades", "Every grade with its UNS and EN numbers, one a line.",
              "keldora grades --format csv", true);
   AddCommand(app, request, "sheet", "The property sheet of one grade, as the screen shows it.", "keldora sheet 316L", true)
-      .add_option("GRADE", request.grade, "a designation: AISI (316L), UNS (S31603), EN (1.4404) or a name")
+      .add_option("GRADE", request.grade, "a designation: AISI, UNS, EN, JIS or GB/T (316L, 1.4404, SUS316L)")
       ->required()
       ->type_name("");
   AddCommand(app, request, "compare", "Two to four grades side by side; * marks the best value of a line.",
@@ -191,6 +194,16 @@ void DefineCommands(CLI::App& app, Request& request) {
   show.add_flag("--raw", request.raw,
                 "control characters as the file holds them, for a program that wants them (otherwise shown "
                 "as escapes such as \\e, so that none acts on a terminal)");
+  CLI::App& xref = AddCommand(app, request, "xref",
+                              "Every name of the grades in the standards (UNS, EN and W.Nr., JIS, GB/T), "
+                              "each identical or comparable, with how it differs.",
+                              "keldora xref S31803 SUS316L", true);
+  // Not required, as --all takes their place; the parser takes one open-ended list only, the
+  // surplus, so the grades have a bound no table reaches.
+  xref.add_option("GRADE", request.grades, "a designation in any standard, one an argument")
+      ->expected(0, kMostCrossReferenced)
+      ->type_name("");
+  xref.add_flag("--all", request.all, "every grade");
   CLI::App& find = AddCommand(app, request, "find",
                               "The grades that meet every condition KEY OP VALUE: KEY any key of the records "
                               "export writes, OP one of < <= = != >= >, texts compared letter case aside.",
@@ -226,6 +239,7 @@ int RunGradeCommand(const std::string& name, const Request& request, Format form
   if (name == "grades") return RunGrades(format);
   if (name == "sheet") return RunSheet(request.grade, format);
   if (name == "compare") return RunCompare(request.grades, format);
+  if (name == "xref") return RunCrossReference(request.grades, request.all, format);
   if (name == "weight") return RunWeightCommand(request, format);
   if (name == "find") return RunFind(request.conditions, request.sort, format);
   if (name == "crc") return RunCrc(request.place, format);

@@ -53,6 +53,9 @@ Commands
                               characters
   export                      the whole alloy table: every grade's sheet, or
                               all the records
+  xref GRADE... | --all       every name of the grades in the standards (UNS,
+                              EN and W.Nr., JIS, GB/T), identical or
+                              comparable and how it differs
   find CONDITION...           the grades that meet every KEY OP VALUE, KEY any
                               key of export's records, OP < <= = != >= >
                               (quote < and > from the shell); best first by
@@ -64,6 +67,10 @@ Commands
                               --inside, --sea KM [--baltic], --road KM,
                               --tunnel, --so2 UG_PER_M3, --washing
                               rain|cleaning|none
+  A grade is named in any standard: 316L, S31603, 1.4404, X2CrNiMo17-12-2,
+  SUS316L, 022Cr17Ni12Mo2; letter case, blanks and then hyphens do not
+  matter. A name only comparable to a grade is noted on standard error; one
+  several grades share is refused with status 1 and the grades it could be.
   For example:
     keldora compare 304L 316L 2205 --units si
     keldora weight plate 304 2000mm 1000mm 6mm
@@ -88,12 +95,14 @@ Keys
                   opens the document at the line, / searches again, ESC or
                   q goes back
   Alloy list      type a designation and ENTER: AISI (304, 2205), UNS
-                  (S32205), EN (1.4462) or a common name only one grade has;
+                  (S32205), EN (1.4462), JIS (SUS304), GB/T (06Cr19Ni10) or
+                  a common name; a comparable name is noted on the sheet;
                   two to four between blanks or commas (304L 316L 2205)
                   compare them side by side, the best values bright;
                   conditions (pren>=32 family=duplex) list the grades that
                   meet them, best first; 0 or ENTER alone goes back
-  Print offer     P prints, the space bar or any other key goes on
+  Print offer     P prints, the space bar or any other key goes on; on the
+                  property sheet X lists the grade's names in the standards
   Units           U switches between US and SI units at the property sheet's
                   print offer, on the weight table, in the calculator menu and
                   as a calculator's first answer; the choice is remembered.
@@ -175,9 +184,9 @@ Files
   YOVADATA            the alloy file, created empty in the data folder when
                       it is missing
   YOVAMODERN          the modern grades; designations.tsv their UNS and EN
-                      numbers and names, families.tsv their families,
-                      minimums.tsv the standards' specified minimums;
-                      all may be missing
+                      numbers and names, grade_names.tsv every name in the
+                      standards, families.tsv their families, minimums.tsv
+                      the standards' specified minimums; all may be missing
   ~/.config/keldora/settings
                       "units = si" or "units = us", written by the units
                       key; a damaged file is reported and ignored

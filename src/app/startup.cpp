@@ -3,6 +3,7 @@
 #include "alloys/alloy_picker.h"
 #include "grades/alloy_table.h"
 #include "grades/designations_file.h"
+#include "grades/grade_names_file.h"
 #include "grades/families_file.h"
 #include "commands/picker_search.h"
 #include "kit/help.h"
@@ -50,7 +51,7 @@ void RunKeldora() {
   SetFailureHandler(ErrorTrap);
   LoadAlloyTable();
   LoadModernAlloyTable();
-  BuildGradeList(LoadDesignations());
+  BuildGradeList(LoadDesignations(), LoadGradeNames());
   LoadMinimums();
   LoadFamilies();
   SetConditionSearch(SearchPickerConditions);

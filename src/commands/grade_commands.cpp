@@ -4,6 +4,7 @@
 
 #include "alloys/alloy_sheet.h"
 #include "alloys/comparison.h"
+#include "grades/cross_reference.h"
 #include "alloys/modern_sheet.h"
 #include "grades/grade_texts.h"
 #include "base/cp437.h"
@@ -61,6 +62,27 @@ std::string ComparisonText(const std::vector<const Grade*>& grades) {
   return text + kBestMarkNote + "\n";
 }
 
+// The grade under its AISI type, then one line a name: standard, name, match and note.
+// The records put the name second, where no comma of a standard's label comes before it.
+std::string CrossReferenceText(const Grade& grade) {
+  std::string text = DesignationOf(grade) + "\n";
+  for (const GradeName& name : CrossReference(grade))
+    text += "  " + Padded(StandardLabel(name.standard), 12) + Padded(name.name, 20) + MatchText(name) + "\n";
+  return Cp437ToUtf8(text);
+}
+
+std::vector<OutputRecord> CrossReferenceRecords(const std::vector<const Grade*>& grades) {
+  std::vector<OutputRecord> records;
+  for (const Grade* grade : grades)
+    for (const GradeName& name : CrossReference(*grade))
+      records.push_back({{"designation", Cp437ToUtf8(DesignationOf(*grade))},
+                         {"name", Cp437ToUtf8(name.name)},
+                         {"standard", Cp437ToUtf8(StandardLabel(name.standard))},
+                         {"match", name.identical ? "identical" : "comparable"},
+                         {"note", name.note.empty() ? FieldValue() : FieldValue(Cp437ToUtf8(name.note))}});
+  return records;
+}
+
 std::vector<OutputRecord> RecordsOf(const std::vector<const Grade*>& grades) {
   std::vector<OutputRecord> records;
   for (const Grade* grade : grades) records.push_back(GradeRecord(*grade, CurrentUnits));
@@ -111,6 +133,21 @@ int RunCompare(const std::vector<std::string>& typed, Format format) {
     Out(ComparisonText(grades));
   else
     WriteRecords(ComparedRecords(grades, CurrentUnits), format);
+  return kCommandDone;
+}
+
+int RunCrossReference(const std::vector<std::string>& typed, bool all, Format format) {
+  LoadGradesForCommand();
+  if (all == !typed.empty()) {
+    Complain(all ? "xref takes --all or grades, not both" : "xref needs a grade, or --all for every grade");
+    return kWrongCommandLine;
+  }
+  const std::vector<const Grade*> grades = all ? ListedGrades() : EachNamedGrade(typed);
+  if (format != Format::kText) {
+    WriteRecords(CrossReferenceRecords(grades), format);
+    return kCommandDone;
+  }
+  for (std::size_t k = 0; k < grades.size(); ++k) Out((k == 0 ? "" : "\n") + CrossReferenceText(*grades[k]));
   return kCommandDone;
 }
 

@@ -25,6 +25,10 @@ const Grade* GradeNamed(const std::string& typed, std::string& refusal);
 // the subcommand naming a word that names none; none when more than the comparison's most.
 std::optional<std::vector<const Grade*>> NamedGrades(const std::vector<std::string>& typed);
 
+// The grades named, one an argument (a name of several words in one), in the order typed, each
+// once, as many as typed; ends the subcommand naming one that names none or several.
+std::vector<const Grade*> EachNamedGrade(const std::vector<std::string>& typed);
+
 // Every grade with a designation (a short alloy file leaves empty records).
 std::vector<const Grade*> ListedGrades();
 

@@ -3,18 +3,26 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "base/ascii_case.h"
 #include "base/cp437.h"
 #include "base/table_text.h"
 #include "files/files.h"
+#include "grades/alloy_record_layout.h"
+#include "grades/alloy_table.h"
 
 namespace keldora {
 namespace {
 
 constexpr std::string_view kHeader = "Grade\tUnsNumber\tEnNumber\tEnName\tNitrogen\tOtherNames";
-// A table of a few dozen short rows; a larger file is not one, and is not read whole.
-constexpr std::size_t kLargestFile = 256 * 1024;
+// A row for every grade the alloy files may hold, at 256 bytes a row; a larger file is not
+// a designations table, and is not read.
+constexpr std::size_t kLargestFile = std::size_t{256} * (kAlloyRecordCount + kMostModernAlloys);
 // Longer than any designation or name a data sheet gives.
 constexpr std::size_t kLongestText = 60;
 
@@ -72,18 +80,38 @@ std::optional<std::string> ReadWholeFile() {
   return text;
 }
 
+// The first row for a grade the alloy files do not hold, once the modern grades are there to
+// tell: without them their rows name nothing yet.
+std::string UnknownGrade(const std::vector<DesignationRow>& rows) {
+  if (ModernAlloyCount == 0) return {};
+  std::unordered_set<std::string> known;
+  for (int row = 1; row <= LastModernAlloy(); ++row) known.insert(AsciiUpper(AlloyAt(row).AisiType));
+  for (const DesignationRow& row : rows)
+    if (!known.contains(AsciiUpper(row.grade)))
+      return "line " + std::to_string(row.line) + ": no grade " + row.grade + " in " + std::string(kAlloyFileName) +
+             " or " + std::string(kModernAlloyFileName);
+  return {};
+}
+
 }  // namespace
 
 DesignationTable ParseDesignations(std::string_view text) {
   DesignationTable table;
   bool header_seen = false;
+  std::unordered_map<std::string, int> first_lines;  // by grade, upper-cased
   for (const auto& [number, line] : TableLines(text)) {
     std::string problem;
     if (!header_seen) {
       header_seen = true;
       if (line != kHeader) problem = "the header must be " + std::string(kHeader);
     } else {
-      problem = ParseRow(line, table.rows.emplace_back());
+      DesignationRow& row = table.rows.emplace_back();
+      row.line = static_cast<int>(number);
+      problem = ParseRow(line, row);
+      if (problem.empty()) {
+        const auto [first, added] = first_lines.try_emplace(AsciiUpper(row.grade), row.line);
+        if (!added) problem = "a second row for " + row.grade + ", after line " + std::to_string(first->second);
+      }
     }
     if (!problem.empty()) {
       table.rows.clear();
@@ -96,11 +124,22 @@ DesignationTable ParseDesignations(std::string_view text) {
 }
 
 std::vector<DesignationRow> LoadDesignations() {
+  const std::optional<FileStamp> stamp = StampOfFile(kDesignationsFileName);
   if (FindFile(kDesignationsFileName).empty()) return {};
   OpenTextFile(kDesignationsFileName, kLargestFile + 1);
+  // Refused by its size: a file cut at the read limit would read as a table with a cut row.
+  if (stamp && static_cast<std::uint64_t>(stamp->size) > kLargestFile) {
+    FailOnContent("is damaged (larger than a designations table can be)");
+    CloseFile();
+    return {};
+  }
   const std::optional<std::string> text = ReadWholeFile();
   DesignationTable table = text ? ParseDesignations(*text) : DesignationTable{{}, "larger than a designations table can be"};
-  if (!table.problem.empty()) FailOnContent("is damaged (" + table.problem + ")");
+  if (table.problem.empty()) table.problem = UnknownGrade(table.rows);
+  if (!table.problem.empty()) {
+    table.rows.clear();
+    FailOnContent("is damaged (" + table.problem + ")");
+  }
   CloseFile();
   return std::move(table.rows);
 }

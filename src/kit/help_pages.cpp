@@ -68,7 +68,7 @@ constexpr HelpLine kTopicMenu[] = {
 };
 
 constexpr HelpLine kAlloyPicker[] = {
-    {"Designation", "Type it (304, 17-4PH), then ENTER"},
+    {"Designation", "Type it (304, 1.4404, SUS304), then ENTER"},
     {"Conditions", "KEY OP VALUE: pren>=32 family=duplex lists"},
     {"", "the grades that meet all, best first"},
     {"0, ENTER alone", "Back, without choosing an alloy"},
@@ -81,6 +81,7 @@ constexpr HelpLine kPropertySheet[] = {
     {"P", "Print the data sheet"},
     {"M", "The grade's specified minimums"},
     {"U", "The sheet in the other units (US or SI)"},
+    {"X", "The grade's names in the standards"},
     {"Any other key", "Choose another alloy"},
     {"Mouse", "Click <P> to print, the prompt to go on"},
     {"? or F1", "This page"},

@@ -89,6 +89,8 @@ void WriteGrades(const TempFolder& folder) {
   duplex.SpareText1 = "annealed sheet 0.25-2.3 mm";
   WriteAlloyFile(folder, {type316, Specific(Type304()), duplex, Designated("410"), Designated("430")});
   folder.Write("designations.tsv", kDesignations);
+  folder.Write("grade_names.tsv", "Grade\tStandard\tName\tMatch\tNote\n304\tJIS\tSUS304\tidentical\n"
+                                  "2205\tUNS\tS31803\tcomparable\tlower N\n");
   folder.Write("minimums.tsv", kMinimums);
 }
 
@@ -120,6 +122,7 @@ TEST(ComparisonPicker, ReadsSeveralDesignationsBetweenBlanksOrCommas) {
       {"2205, 316 ,304", "compare", {"2205", "316", "304"}},
       {"s31600 1.4301 duplex 2205", "compare", {"316", "304", "2205"}},  // UNS, EN, a name of two words
       {"316 304 2205 410", "compare", {"316", "304", "2205", "410"}},
+      {"sus304, S31803", "compare", {"304", "2205"}},  // names of the other standards
       {"Duplex 2205", "sheet"},    // one name of two words
       {"316 316", "sheet"},        // one alloy, named twice
       {"316 S31600", "sheet"},     // and under two names
