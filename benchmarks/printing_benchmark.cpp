@@ -11,7 +11,7 @@
 #include "files/files.h"
 #include "kit/screen_kit.h"
 #include "printer_port/destination.h"
-#include "printer_port/helper_run.h"
+#include "printer_port/helper_session.h"
 
 namespace keldora {
 namespace {

@@ -1,8 +1,9 @@
 // keldora-pdf [--] TITLE: one printout's code page 437 bytes on standard input, its PDF on
-// standard output. Started by keldora for each printout to a folder, so that only printing to
-// PDF loads the PDF libraries. Exit status 0 when the PDF is complete; 1 when it could not be
-// made and 3 when the output ran out of room, each with the reason on standard error; 2 for
-// wrong arguments.
+// standard output. Exit status 0 when the PDF is complete; 1 when it could not be made and 3
+// when the output ran out of room, each with the reason on standard error; 2 for wrong
+// arguments. keldora starts it with --serve at its first printout to a folder and feeds it every
+// printout of the session (pdf_helper/serve.h), so that only printing to PDF loads the PDF
+// libraries, and only once.
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,8 +11,10 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/pdf_helper_frames.h"
 #include "pdf_helper/packaged_font.h"
 #include "pdf_helper/render.h"
+#include "pdf_helper/serve.h"
 
 namespace {
 
@@ -38,6 +41,13 @@ const char* TitleArgument(int argc, char* argv[], bool& help) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc == 2 && argv[1] == keldora::pdf_frames::kServeOption) {
+    keldora::UseOnlyThePackagedFont();
+    const int error = keldora::ServePrintouts(STDIN_FILENO, STDOUT_FILENO);
+    if (error == 0) return 0;
+    std::fprintf(stderr, "keldora-pdf: %s\n", error == EPROTO ? "a request it cannot read" : std::strerror(error));
+    return 1;
+  }
   bool help = false;
   const char* title = TitleArgument(argc, argv, help);
   if (help) return std::fputs(kUsage, stdout) < 0 ? 1 : 0;

@@ -58,7 +58,9 @@ PaperSize SystemPaperSize() {
 }
 
 struct PdfDocument::Drawing {
-  int descriptor;  // the caller's: it owns and closes it
+  int descriptor = -1;  // the caller's: it owns and closes it
+  std::string* memory = nullptr;  // the caller's, when the PDF is kept there instead
+  std::size_t most = 0;
   int error = 0;
   bool finished = false;
   std::string pending;  // written, not yet sent
@@ -72,9 +74,20 @@ struct PdfDocument::Drawing {
   static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
     auto* drawing = static_cast<Drawing*>(closure);
     if (drawing->finished) return CAIRO_STATUS_SUCCESS;  // a document given up: nothing more goes out
+    if (drawing->memory != nullptr) return drawing->Keep(data, length);
     drawing->pending.append(reinterpret_cast<const char*>(data), length);
     if (drawing->pending.size() < kOutputBlock) return CAIRO_STATUS_SUCCESS;
     return drawing->Flush() ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  }
+
+  cairo_status_t Keep(const unsigned char* data, unsigned int length) {
+    if (error != 0) return CAIRO_STATUS_WRITE_ERROR;
+    if (length > most - memory->size()) {
+      error = EFBIG;
+      return CAIRO_STATUS_WRITE_ERROR;
+    }
+    memory->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
   }
 
   // False, with the error kept, when the output took no more.
@@ -132,8 +145,20 @@ struct PdfDocument::Drawing {
 
 PdfDocument::PdfDocument(int descriptor, const std::string& title_utf8, const PaperSize& paper)
     : drawing_(std::make_unique<Drawing>()) {
+  drawing_->descriptor = descriptor;
+  Open(title_utf8, paper);
+}
+
+PdfDocument::PdfDocument(std::string& memory, std::size_t most, const std::string& title_utf8,
+                         const PaperSize& paper)
+    : drawing_(std::make_unique<Drawing>()) {
+  drawing_->memory = &memory;
+  drawing_->most = most;
+  Open(title_utf8, paper);
+}
+
+void PdfDocument::Open(const std::string& title_utf8, const PaperSize& paper) {
   Drawing& d = *drawing_;
-  d.descriptor = descriptor;
   d.surface = cairo_pdf_surface_create_for_stream(Drawing::Write, &d, paper.width, paper.height);
   cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_TITLE, title_utf8.c_str());
   cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_CREATOR, "Keldora");

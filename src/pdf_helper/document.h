@@ -3,6 +3,7 @@
 // text is real text, so it can be searched and extracted.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,9 @@ class PdfDocument {
   // Writes the PDF to the descriptor, which stays the caller's. The title goes into the
   // document's properties.
   PdfDocument(int descriptor, const std::string& title_utf8, const PaperSize& paper);
+  // Keeps the PDF in `memory`, which stays the caller's; one that would pass `most` bytes fails
+  // with EFBIG.
+  PdfDocument(std::string& memory, std::size_t most, const std::string& title_utf8, const PaperSize& paper);
   ~PdfDocument();
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
@@ -38,6 +42,7 @@ class PdfDocument {
 
  private:
   struct Drawing;
+  void Open(const std::string& title_utf8, const PaperSize& paper);
   std::unique_ptr<Drawing> drawing_;
 };
 

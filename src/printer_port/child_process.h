@@ -71,6 +71,11 @@ class ChildProcess {
   bool Succeeded() const;
   // The first line it wrote on its standard error.
   const std::string& errors() const { return errors_.text(); }
+  // Its standard error, for a caller that waits on it otherwise: -1 once it closed it.
+  int error_output() const { return errors_.descriptor(); }
+  void DrainErrors() { errors_.Drain(); }
+  // For a child kept for many jobs: what it said before this one is not its reason.
+  void ForgetErrors() { errors_.Forget(); }
 
  private:
   ChildProcess(pid_t pid, UniqueDescriptor input, UniqueDescriptor input_read_end, UniqueDescriptor errors);

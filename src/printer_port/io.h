@@ -35,6 +35,12 @@ class FirstLine {
   // Reads what is there without waiting.
   void Drain();
   const std::string& text() const { return line_; }
+  // The next line written becomes the first.
+  void Forget() {
+    Drain();
+    line_.clear();
+    line_complete_ = false;
+  }
 
  private:
   UniqueDescriptor descriptor_;

@@ -17,7 +17,7 @@
 #include "base/stop_signal.h"
 #include "base/unique_descriptor.h"
 #include "printer_port/blocks.h"
-#include "printer_port/helper_run.h"
+#include "printer_port/helper_session.h"
 #include "printer_port/io.h"
 #include "printer_port/notes.h"
 
@@ -108,7 +108,7 @@ class PdfPrinter : public PrinterPort {
     printout_.Use();
     // The file is lost: every step fails, as on a full disk.
     if (lost_) return printout_.failure().number;
-    if (!helper_) {
+    if (!begun_) {
       // Tried again with the next step.
       if (const PrinterFault fault = Start()) return printout_.Fail(fault);
     }
@@ -138,13 +138,14 @@ class PdfPrinter : public PrinterPort {
 
  private:
   PrintoutBlocks::Writer Writer() {
-    return [this](std::string_view bytes, std::size_t& written) { return helper_->Write(bytes, stall_limit_, written); };
+    return [this](std::string_view bytes, std::size_t& written) { return helper_.Write(bytes, stall_limit_, written); };
   }
   PrinterFault Start();
   PrinterFault Complete();
   void Discard() {
     blocks_.Drop();
-    helper_.reset();
+    if (begun_) helper_.Abandon();  // before the file goes: nothing writes to it any more
+    begun_ = false;
     descriptor_.reset();
     if (!part_.empty()) ::unlink(part_.c_str());
     part_.clear();
@@ -158,8 +159,9 @@ class PdfPrinter : public PrinterPort {
   std::string subject_;
   std::string stem_;
   std::filesystem::path part_;  // the temporary file while a printout is written
-  UniqueDescriptor descriptor_;  // the temporary file's, the helper's output
-  std::unique_ptr<PdfHelperRun> helper_;
+  UniqueDescriptor descriptor_;  // the temporary file's, the helper's PDF copied into it
+  PdfHelperSession helper_;      // kept from printout to printout
+  bool begun_ = false;           // this printout's file is open and the helper has its title
   std::vector<std::filesystem::path> written_;
   PrintoutTally tally_;
 };
@@ -176,23 +178,23 @@ PrinterFault PdfPrinter::Start() {
       return fault;
     }
   }
-  PrinterFault fault;
-  helper_ = PdfHelperRun::Start(PdfHelper(), Cp437ToUtf8(subject_), descriptor_.get(), fault);
-  if (!helper_) Discard();
+  begun_ = true;
+  const PrinterFault fault = helper_.Begin(Cp437ToUtf8(subject_), stall_limit_);
+  if (fault) Discard();
   return fault;
 }
 
 // The last block, the helper's end, and a check of what it wrote.
 PrinterFault PdfPrinter::Complete() {
   if (PrinterFault fault = blocks_.Flush(Writer())) return fault;
-  if (PrinterFault fault = helper_->Finish(stall_limit_)) return fault;
+  if (PrinterFault fault = helper_.Finish(stall_limit_, descriptor_.get())) return fault;
   if (!IsWholePdf(descriptor_.get())) return {kFailPrinterFault, "the PDF helper wrote no complete PDF"};
   return {};
 }
 
 int PdfPrinter::EndPrintout(bool complete) {
   if (!printout_.Close() || !printout_.used()) return 0;
-  if (!helper_ || lost_ || !complete) {
+  if (!begun_ || lost_ || !complete) {
     tally_.Settle(printout_.failure(), false);
     Discard();
     return 0;

@@ -16,7 +16,7 @@
 #include "pdf_helper/document.h"
 #include "pdf_helper/render.h"
 #include "printer_port/destination.h"
-#include "printer_port/helper_run.h"
+#include "printer_port/helper_session.h"
 #include "support/data_files.h"
 #include "support/program_harness.h"
 #include "support/tmux_session.h"
@@ -77,19 +77,26 @@ std::vector<std::filesystem::path> Pdfs(const std::filesystem::path& folder) {
   return found;
 }
 
+// Prints the bytes as one more printout through the port and returns the PDF written.
+std::filesystem::path PrintPdfThrough(PrinterPort& port, const std::filesystem::path& folder, std::string_view subject,
+                                      const std::string& bytes) {
+  port.BeginPrintout(subject);
+  EXPECT_EQ(port.Send(bytes), 0);
+  EXPECT_EQ(port.EndPrintout(true), 0);
+  const std::vector<std::string> notes = port.Summary();
+  const std::string count = std::to_string(notes.size() - 1);
+  if (notes.size() < 2 || notes[0] != count + (count == "1" ? " printout" : " printouts") + " written to " + folder.string()) {
+    ADD_FAILURE() << "notes: " << (notes.empty() ? "none" : notes[0]);
+    return {};
+  }
+  return RunCommand("/bin/bash -c " + ShellQuoted("printf %s " + notes.back()));  // the path, read back
+}
+
 // Prints the bytes as one printout into the folder and returns the PDF written.
 std::filesystem::path PrintPdf(const std::filesystem::path& folder, std::string_view subject,
                                const std::string& bytes) {
   auto port = MakePrinterPort({folder.string(), false, true});
-  port->BeginPrintout(subject);
-  EXPECT_EQ(port->Send(bytes), 0);
-  EXPECT_EQ(port->EndPrintout(true), 0);
-  const std::vector<std::string> notes = port->Summary();
-  if (notes.size() != 2 || notes[0] != "1 printout written to " + folder.string()) {
-    ADD_FAILURE() << "notes: " << (notes.empty() ? "none" : notes[0]);
-    return {};
-  }
-  return RunCommand("/bin/bash -c " + ShellQuoted("printf %s " + notes[1]));  // the path, read back
+  return PrintPdfThrough(*port, folder, subject, bytes);
 }
 
 std::string PrintedBy(const std::string& keys_before_p, const std::string& keys_after_p = "") {
@@ -238,32 +245,55 @@ std::string Timeless(const std::string& pdf) {
   return std::regex_replace(pdf, std::regex(R"(/CreationDate \(D:[0-9Z+'-]+\))"), "/CreationDate ()");
 }
 
-// Through the helper, a printout's PDF is byte for byte what the renderer makes of its bytes: the
-// bundled printouts, and one far larger than a pipe holds.
+// The PDF the helper program makes of the bytes when it is run for them alone.
+std::string DrawnByHelperAlone(const TempFolder& folder, const std::string& subject, const std::string& bytes) {
+  folder.Write("input", bytes);
+  const std::filesystem::path input = folder.path() / "input", drawn = folder.path() / "drawn";
+  const int status = std::system((ShellQuoted(KELDORA_PDF_HELPER) + " -- " + ShellQuoted(Cp437ToUtf8(subject)) + " <" +
+                                  Quoted(input) + " >" + Quoted(drawn))
+                                     .c_str());
+  EXPECT_EQ(status, 0);
+  return ReadBytes(drawn);
+}
+
+// Through the helper kept for the session, each printout's PDF is byte for byte what the
+// renderer makes of its bytes and what the helper makes of them alone: the bundled printouts one
+// after another, and one far larger than a pipe holds.
 TEST_F(PdfPrintout, HelperDrawsExactlyWhatTheRendererDraws) {
   std::string long_printout;
   for (int line = 1; line <= 4000; ++line) long_printout += "line " + std::to_string(line) + " \xDB\xB0\r\n";
   std::vector<std::pair<std::string, std::string>> printouts = {{"long \xF8", long_printout}};
   for (const auto& entry : std::filesystem::directory_iterator(KELDORA_GOLDEN_DIR))
     if (entry.path().extension() == ".prn") printouts.emplace_back(entry.path().stem(), ReadBytes(entry.path()));
+  printouts.push_back(printouts.front());  // the same again, late in the session
+  printouts.back().first += " again";
+  ASSERT_GT(printouts.size(), 3u);
+  auto port = MakePrinterPort({prints_.path().string(), false, true});
+  const TempFolder scratch;
   for (const auto& [subject, bytes] : printouts) {
     SCOPED_TRACE(subject);
-    const std::filesystem::path through_helper = PrintPdf(prints_.path(), subject, bytes);
-    const std::filesystem::path input = prints_.path() / "input", drawn = prints_.path() / "drawn";
-    prints_.Write("input", bytes);
+    const std::filesystem::path through_helper = PrintPdfThrough(*port, prints_.path(), subject, bytes);
+    const std::filesystem::path input = scratch.path() / "input", drawn = scratch.path() / "rendered";
+    scratch.Write("input", bytes);
     const UniqueDescriptor in(::open(input.c_str(), O_RDONLY));
     const UniqueDescriptor out(::open(drawn.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
     ASSERT_EQ(RenderPdf(in.get(), out.get(), Cp437ToUtf8(subject), SystemPaperSize()), 0);
     const std::string pdf = ReadBytes(through_helper);
     EXPECT_GT(pdf.size(), 5000u);
     EXPECT_TRUE(Timeless(pdf) == Timeless(ReadBytes(drawn))) << "the PDFs differ";
-    std::filesystem::remove_all(prints_.path());
-    std::filesystem::create_directory(prints_.path());
+    EXPECT_TRUE(Timeless(pdf) == Timeless(DrawnByHelperAlone(scratch, subject, bytes))) << "the PDFs differ";
   }
 }
 
-// A helper that cannot run, fails, finds the disk full, dies or stops working: a printer failure
-// with its reason, soon, and no file left behind.
+// What a helper script runs to read one printout's request: the title, each piece, the end.
+constexpr std::string_view kReadPrintout =
+    "read_printout() {\n"
+    "  read -r word length && head -c \"$length\" >/dev/null &&\n"
+    "  while read -r word length && [ \"$word\" = bytes ]; do head -c \"$length\" >/dev/null; done\n"
+    "}\n";
+
+// A helper that cannot run, fails, finds the disk full, dies, stops working or answers what
+// cannot be read: a printer failure with its reason, soon, and no file left behind.
 TEST_F(PdfPrintout, HelperFailuresArePrinterFailuresWithTheirReason) {
   const std::string large(200000, 'x');  // more than a pipe holds
   const struct {
@@ -275,23 +305,33 @@ TEST_F(PdfPrintout, HelperFailuresArePrinterFailuresWithTheirReason) {
   } cases[] = {
       {"not there", "", "x\r\n", kFailPrinterFault, 0,
        "cannot run /nonexistent/keldora-pdf: No such file or directory"},
-      {"fails with its reason", "cat >/dev/null; echo 'keldora-pdf: no font' >&2; exit 1", "x\r\n", 0,
+      {"fails with its reason", "read_printout; echo 'keldora-pdf: no font' >&2; exit 1", "x\r\n", 0,
        kFailPrinterFault, "no font"},
-      {"finds the disk full", "cat >/dev/null; echo 'keldora-pdf: No space left on device' >&2; exit 3", "x\r\n", 0,
+      {"answers that it failed", "read_printout; echo 'failed 1 no font'; exec sleep 60", "x\r\n", 0,
+       kFailPrinterFault, "no font"},
+      {"finds the disk full", "read_printout; echo 'failed 3 No space left on device'; exec sleep 60", "x\r\n", 0,
        kFailOutOfPaper, "No space left on device"},
       {"ends before it has read the printout", "exit 1", large, kFailPrinterFault, 0,
        "the PDF helper ended with status 1"},
-      {"dies", "cat >/dev/null; kill -9 $$", "x\r\n", 0, kFailPrinterFault, "the PDF helper ended by signal 9"},
+      {"dies", "read_printout; kill -9 $$", "x\r\n", 0, kFailPrinterFault, "the PDF helper ended by signal 9"},
       {"reads nothing and never ends", "exec sleep 60", "x\r\n", 0, kFailPrinterFault,
        "the PDF helper did not finish within 1 s"},
       {"takes nothing of a long printout", "exec sleep 60", large, kFailPrinterTimeout, 0,
        "the printer took nothing for 1 s"},
-      {"succeeds having written nothing", "cat >/dev/null", "x\r\n", 0, kFailPrinterFault,
+      {"succeeds having written nothing", "read_printout; echo 'pdf 0'; exec sleep 60", "x\r\n", 0,
+       kFailPrinterFault, "the PDF helper wrote no complete PDF"},
+      {"ends without an answer", "read_printout; exit 0", "x\r\n", 0, kFailPrinterFault,
        "the PDF helper wrote no complete PDF"},
-      {"writes a PDF without its trailer", "cat >/dev/null; printf '%%PDF-1.5\\n1 0 obj\\n'", "x\r\n", 0,
-       kFailPrinterFault, "the PDF helper wrote no complete PDF"},
-      {"writes a trailer without a PDF", "cat >/dev/null; printf 'not a PDF\\n%%%%EOF\\n'", "x\r\n", 0,
-       kFailPrinterFault, "the PDF helper wrote no complete PDF"},
+      {"writes a PDF without its trailer", "read_printout; printf 'pdf 17\\n%%PDF-1.5\\n1 0 obj\\n'; exec sleep 60",
+       "x\r\n", 0, kFailPrinterFault, "the PDF helper wrote no complete PDF"},
+      {"writes a trailer without a PDF", "read_printout; printf 'pdf 16\\nnot a PDF\\n%%%%EOF\\n'; exec sleep 60",
+       "x\r\n", 0, kFailPrinterFault, "the PDF helper wrote no complete PDF"},
+      {"ends in the middle of its PDF", "read_printout; printf 'pdf 100\\n%%PDF-1.5\\n'; exit 1", "x\r\n", 0,
+       kFailPrinterFault, "the PDF helper ended with status 1"},
+      {"answers what is no answer", "read_printout; echo 'pdf ten'; exec sleep 60", "x\r\n", 0, kFailPrinterFault,
+       "the PDF helper gave an answer that cannot be read"},
+      {"announces a PDF beyond all bounds", "read_printout; echo 'pdf 99999999999'; exec sleep 60", "x\r\n", 0,
+       kFailPrinterFault, "the PDF helper gave an answer that cannot be read"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -299,7 +339,7 @@ TEST_F(PdfPrintout, HelperFailuresArePrinterFailuresWithTheirReason) {
     const std::filesystem::path helper =
         c.helper.empty() ? std::filesystem::path("/nonexistent/keldora-pdf") : programs.path() / "helper";
     if (!c.helper.empty()) {
-      programs.Write("helper", "#!/bin/sh\n" + c.helper + "\n");
+      programs.Write("helper", "#!/bin/sh\n" + std::string(kReadPrintout) + c.helper + "\n");
       std::filesystem::permissions(helper, std::filesystem::perms::owner_all);
     }
     SetPdfHelper(helper);
