@@ -355,6 +355,76 @@ TEST_F(PdfPrintout, HelperFailuresArePrinterFailuresWithTheirReason) {
   }
 }
 
+// One helper serves the printouts of a session; one that failed is ended, and the next printout
+// starts a fresh one, as does a printout after one cut short in its middle.
+TEST_F(PdfPrintout, OneHelperServesTheSessionAndAFreshOneFollowsAFailure) {
+  const TempFolder programs;
+  const std::filesystem::path starts = programs.path() / "starts", helper = programs.path() / "helper";
+  // The first helper dies in its first printout; the others are the real one.
+  programs.Write("helper", "#!/bin/sh\n" + std::string(kReadPrintout) + "echo started >>" + Quoted(starts) +
+                               "\nif [ \"$(wc -l <" + Quoted(starts) + ")\" -eq 1 ]; then read_printout; kill -9 $$; fi\n" +
+                               "exec " + ShellQuoted(KELDORA_PDF_HELPER) + " \"$@\"\n");
+  std::filesystem::permissions(helper, std::filesystem::perms::owner_all);
+  SetPdfHelper(helper);
+  const auto started = [&] { return std::count(std::istreambuf_iterator<char>(std::ifstream(starts).rdbuf()), {}, '\n'); };
+  auto port = MakePrinterPort({prints_.path().string(), false, true, std::chrono::milliseconds(5000)});
+  const auto print = [&](std::string_view subject, bool complete) {
+    port->BeginPrintout(subject);
+    EXPECT_EQ(port->Send("x\r\n\f\r\n"), 0);
+    return port->EndPrintout(complete);
+  };
+  EXPECT_EQ(print("first", true), kFailPrinterFault);
+  for (const std::string_view subject : {"second", "third", "fourth"}) EXPECT_EQ(print(subject, true), 0);
+  EXPECT_EQ(started(), 2);
+  print("cut", false);
+  EXPECT_EQ(print("fifth", true), 0);
+  EXPECT_EQ(started(), 3);
+  const std::vector<std::string> notes = port->Summary();
+  ASSERT_EQ(notes.size(), 5u);
+  EXPECT_EQ(notes[0], "4 printouts written to " + prints_.path().string() +
+                          " (2 failed: the PDF helper ended by signal 9)");
+  for (std::size_t pdf = 1; pdf < notes.size(); ++pdf) EXPECT_EQ(PageCount(RunCommand("printf %s " + notes[pdf])), 1);
+}
+
+// A request the helper cannot read ends it with the reason; the end of its input between two
+// printouts ends it well. Each printout asked for is answered with its PDF.
+TEST_F(PdfPrintout, HelperServesWholeRequestsAndRefusesBrokenOnes) {
+  const std::filesystem::path answers = prints_.path() / "answers", errors = prints_.path() / "errors";
+  const auto serve = [&](const std::string& requests) {
+    prints_.Write("requests", requests);
+    const int status = std::system((ShellQuoted(KELDORA_PDF_HELPER) + " --serve <" + Quoted(prints_.path() / "requests") +
+                                    " >" + Quoted(answers) + " 2>" + Quoted(errors))
+                                       .c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  const struct {
+    const char* what;
+    std::string requests;
+  } broken[] = {
+      {"ends in its title", "title 3\nab"},
+      {"a title beyond all bounds", "title 99999\n"},
+      {"ends in a piece", "title 1\nxbytes 9\nx\r\n"},
+      {"ends before its end mark", "title 1\nxbytes 3\nx\r\n"},
+      {"no frame at all", "title 1\nxjunk\n"},
+      {"a length that is no number", "title 1\nxbytes -3\n"},
+      {"a first line that never ends", std::string(1000, 'x')},
+  };
+  for (const auto& c : broken) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(serve(c.requests), 1);
+    EXPECT_EQ(ReadBytes(errors), "keldora-pdf: a request it cannot read\n");
+    EXPECT_EQ(ReadBytes(answers), "") << "nothing is answered";
+  }
+  EXPECT_EQ(serve(""), 0);
+  EXPECT_EQ(serve("title 1\naend\ntitle 1\nbbytes 3\nx\r\nend\n"), 0);
+  const std::string both = ReadBytes(answers);
+  std::smatch first;
+  ASSERT_TRUE(std::regex_search(both, first, std::regex(R"(^pdf (\d+)\n%PDF-)")));
+  const std::string second = both.substr(first.length(0) - 5 + std::stoul(first[1]));
+  EXPECT_TRUE(std::regex_search(second, std::regex(R"(^pdf \d+\n%PDF-)"))) << second.substr(0, 20);
+  EXPECT_EQ(ReadBytes(errors), "");
+}
+
 // The helper takes a title and nothing else: an option it does not have is refused, not taken
 // for a title; a title that looks like one follows "--".
 TEST_F(PdfPrintout, HelperRefusesOptionsItDoesNotHave) {
