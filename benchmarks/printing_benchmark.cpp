@@ -1,5 +1,7 @@
 // Printing the longest bundled document as a PDF (through the PDF helper), against printing it
-// to a file; and a one-line PDF printout, which costs mostly the helper's start.
+// to a file; and a one-line PDF printout, which costs mostly what a printout costs beside its
+// pages. Each PDF printout is measured as the session's first, which starts the helper, and as a
+// repeat, which finds it running.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -46,43 +48,59 @@ class ScratchFolder {
   fs::path path_;
 };
 
-// Each printout to `destination` (inside the scratch folder, "" for the folder itself) is
-// removed again outside the timing, so every one starts from the same empty folder.
-void PrintLongestDocument(benchmark::State& state, const std::string& destination) {
+// A port for each printout, made and ended outside the timing, or one for all of them.
+enum class Session { kFirstPrintout, kRepeatPrintouts };
+
+// Runs `print` on a port to `destination` once an iteration. Each printout is removed again
+// outside the timing, so every one starts from the same empty folder.
+template <typename Print>
+void PrintEach(benchmark::State& state, const fs::path& destination, Session session, const fs::path& scratch,
+               Print print) {
+  SetPdfHelper(KELDORA_PDF_HELPER);
+  auto port = MakePrinterPort({destination.string(), false, true});
+  for (auto _ : state) {
+    print(*port);
+    state.PauseTiming();
+    for (const auto& entry : fs::directory_iterator(scratch)) fs::remove(entry.path());
+    if (session == Session::kFirstPrintout) {
+      port.reset();  // and its helper with it
+      port = MakePrinterPort({destination.string(), false, true});
+    }
+    state.ResumeTiming();
+  }
+}
+
+// The longest document to `destination` (inside the scratch folder, "" for the folder itself).
+void PrintLongestDocument(benchmark::State& state, const std::string& destination, Session session) {
   const ScratchFolder scratch;
   const fs::path document = LongestDocument();
   SetDataFolder(document.parent_path());
   ScreenTitle = document.stem().string();
-  SetPdfHelper(KELDORA_PDF_HELPER);
-  const auto port = MakePrinterPort({(scratch.path() / destination).string(), false, true});
-  InstallDevices({nullptr, nullptr, port.get(), nullptr, nullptr});
-  for (auto _ : state) {
+  PrintEach(state, scratch.path() / destination, session, scratch.path(), [&](PrinterPort& port) {
+    InstallDevices({nullptr, nullptr, &port, nullptr, nullptr});
     PrintDocument(document.filename().string());
-    state.PauseTiming();
-    for (const auto& entry : fs::directory_iterator(scratch.path())) fs::remove(entry.path());
-    state.ResumeTiming();
-  }
-  InstallDevices({nullptr, nullptr, nullptr, nullptr, nullptr});
+    InstallDevices({nullptr, nullptr, nullptr, nullptr, nullptr});
+  });
   state.SetLabel(document.filename().string() + ", " + std::to_string(fs::file_size(document)) + " bytes");
 }
 
-// A printout of one line as a PDF: what a printout costs beside its pages, mostly the helper's start.
-void PrintOneLinePdf(benchmark::State& state) {
+// A printout of one line as a PDF.
+void PrintOneLinePdf(benchmark::State& state, Session session) {
   const ScratchFolder scratch;
-  SetPdfHelper(KELDORA_PDF_HELPER);
-  const auto port = MakePrinterPort({scratch.path().string(), false, true});
-  for (auto _ : state) {
-    port->BeginPrintout("one line");
-    if (port->Send("one line\r\n\f\r\n") != 0 || port->EndPrintout(true) != 0) state.SkipWithError("not printed");
-    state.PauseTiming();
-    for (const auto& entry : fs::directory_iterator(scratch.path())) fs::remove(entry.path());
-    state.ResumeTiming();
-  }
+  PrintEach(state, scratch.path(), session, scratch.path(), [&](PrinterPort& port) {
+    port.BeginPrintout("one line");
+    if (port.Send("one line\r\n\f\r\n") != 0 || port.EndPrintout(true) != 0) state.SkipWithError("not printed");
+  });
 }
 
-BENCHMARK_CAPTURE(PrintLongestDocument, Pdf, std::string())->Unit(benchmark::kMillisecond);
-BENCHMARK(PrintOneLinePdf)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PrintLongestDocument, File, std::string("print.txt"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintLongestDocument, PdfFirst, std::string(), Session::kFirstPrintout)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintLongestDocument, PdfRepeat, std::string(), Session::kRepeatPrintouts)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintOneLinePdf, First, Session::kFirstPrintout)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintOneLinePdf, Repeat, Session::kRepeatPrintouts)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintLongestDocument, File, std::string("print.txt"), Session::kRepeatPrintouts)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace keldora
