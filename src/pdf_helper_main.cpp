@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
 #include "pdf_helper/render.h"
 
 int main(int argc, char* argv[]) {
+  std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit the write fails, as out of room
   if (argc != 2) {
     std::fputs("usage: keldora-pdf TITLE <printout >printout.pdf\n", stderr);
     return 2;
@@ -19,5 +21,5 @@ int main(int argc, char* argv[]) {
   const int error = keldora::RenderPdf(STDIN_FILENO, STDOUT_FILENO, argv[1], keldora::SystemPaperSize());
   if (error == 0) return 0;
   std::fprintf(stderr, "keldora-pdf: %s\n", std::strerror(error));
-  return error == ENOSPC || error == EDQUOT ? 3 : 1;
+  return error == ENOSPC || error == EDQUOT || error == EFBIG ? 3 : 1;
 }

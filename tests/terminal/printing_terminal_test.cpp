@@ -81,5 +81,25 @@ TEST_F(PrintingTerminal, ACommandsMessageCannotActOnTheTerminal) {
             "keldora: no printout sent to " + ShellQuoted(command) + " (1 failed: \\e]0;pwned\\x07\\e[2Jlp: failed)\n");
 }
 
+
+// A file-size limit stops a printout as a full disk does: the program is told, through the
+// failed write, and runs on, instead of being ended by SIGXFSZ with the terminal left raw.
+TEST_F(PrintingTerminal, AFileSizeLimitIsOutOfPaper) {
+  const auto prints = folder_ / "prints";
+  std::filesystem::create_directory(prints);
+  for (const std::filesystem::path& printer : {folder_ / "printout.txt", prints}) {
+    SCOPED_TRACE(printer);
+    TmuxSession terminal(folder_, "sh -c " + ShellQuoted("ulimit -f 1; exec " + std::string(KELDORA_BINARY)),
+                         {"KELDORA_PRINTER=" + ShellQuoted(printer.string())});
+    ASSERT_TRUE(terminal.WaitFor("Release 1.00")) << terminal.Debug();
+    terminal.SendKeys({"e", "Space"});
+    ASSERT_TRUE(terminal.WaitFor("Touch <P> to Print")) << terminal.Debug();
+    terminal.SendKeys({"p"});
+    EXPECT_TRUE(terminal.WaitFor("out of paper")) << terminal.Debug();
+    EXPECT_EQ(terminal.ExitSignal(), 0) << terminal.Debug();
+    EXPECT_EQ(terminal.ExitStatus(), -1) << "still running\n" << terminal.Debug();
+  }
+}
+
 }  // namespace
 }  // namespace keldora::testing
