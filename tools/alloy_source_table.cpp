@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "alloys/alloy_record_layout.h"
+#include "grades/alloy_record_layout.h"
 #include "base/cp437.h"
 #include "base/table_text.h"
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "alloys/alloy_record_layout.h"
-#include "alloys/alloy_table.h"
+#include "grades/alloy_record_layout.h"
+#include "grades/alloy_table.h"
 #include "files/files.h"
 
 namespace keldora {

@@ -15,7 +15,7 @@
 #include <system_error>
 
 #include "alloy_source_table.h"
-#include "alloys/alloy_record_layout.h"
+#include "grades/alloy_record_layout.h"
 
 namespace keldora {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "alloys/comparison.h"
-#include "alloys/grades.h"
+#include "grades/grades.h"
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
 #include "console/screen.h"
@@ -16,13 +16,11 @@
 
 namespace keldora {
 
-float CurrentAlloy = 0;
+std::optional<int> CurrentAlloy;
 std::vector<int> PickedAlloys;
 
 namespace {
 
-constexpr float kChoiceOpen = 99;
-constexpr float kNoAlloy = 0;
 // Four entries of 20 columns fill a row; a longer designation shows its first five characters.
 constexpr std::string_view kListPicture = " \\   \\              ";
 // The modern grades on the rows the classic list leaves free below the answer row: ten
@@ -44,7 +42,7 @@ void ListModernDesignations() {
   PrintLine(" Modern grades on file:");
   for (int k = 0; k < ModernAlloyCount; ++k) {
     if (k % kModernPerRow == 0) MoveCursor(kModernFirstRow + k / kModernPerRow, 1);
-    ListEntry(kModernListPicture, AlloyAt(static_cast<float>(FirstModernAlloy() + k)).AisiType);
+    ListEntry(kModernListPicture, AlloyAt(FirstModernAlloy() + k).AisiType);
   }
 }
 
@@ -52,7 +50,7 @@ void ListDesignations() {
   MoveCursor(4, 2);
   PrintLine(" Alloys on file are as follows:");
   PrintLine();
-  for (int n = 1; n <= LastAlloy(); ++n) ListEntry(kListPicture, AlloyAt(static_cast<float>(n)).AisiType);
+  for (int n = 1; n <= LastAlloy(); ++n) ListEntry(kListPicture, AlloyAt(n).AisiType);
   ListModernDesignations();
 }
 
@@ -75,7 +73,7 @@ std::string AskDesignation() {
 int MatchingRow(const std::string& typed) {
   const std::string wanted = UpperCase(typed);
   for (int n = 1; n <= LastAlloy(); ++n)
-    if (UpperCase(AlloyAt(static_cast<float>(n)).AisiType) == wanted) return n;
+    if (UpperCase(AlloyAt(n).AisiType) == wanted) return n;
   return 0;
 }
 
@@ -141,21 +139,15 @@ void ComplainAbout(const PickerAnswer& answer) {
 void Pick(bool several) {
   PickedAlloys.clear();
   while (true) {
-    CurrentAlloy = kChoiceOpen;
-    if (MenuChoice == "0") {
-      CurrentAlloy = kNoAlloy;
-      return;
-    }
+    CurrentAlloy.reset();
+    if (MenuChoice == "0") return;
     ListDesignations();
     MenuChoice = AskDesignation();
     const PickerAnswer answer = ReadPickerAnswer(MenuChoice, several);
-    if (answer.kind == PickerAnswer::Kind::kEnd) {
-      CurrentAlloy = kNoAlloy;
-      return;
-    }
+    if (answer.kind == PickerAnswer::Kind::kEnd) return;
     if (answer.kind == PickerAnswer::Kind::kAlloys) {
       PickedAlloys = answer.rows;
-      CurrentAlloy = static_cast<float>(answer.rows.front());
+      CurrentAlloy = answer.rows.front();
       return;
     }
     ComplainAbout(answer);

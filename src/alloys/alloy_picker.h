@@ -1,15 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "alloys/grades.h"
+#include "grades/grades.h"
 
 namespace keldora {
 
 // The alloy chosen last: its row of AlloyTable (1 to AlloyCount for the classic grades, the
-// modern ones after them), 0 when none; 99 while the picker is open.
-extern float CurrentAlloy;
+// modern ones after them); none while the picker is open and when the user ended without one.
+extern std::optional<int> CurrentAlloy;
 // Every alloy the last answer chose, in the order typed and each once: CurrentAlloy alone, or
 // two to four to compare. Empty when the user ended without choosing.
 extern std::vector<int> PickedAlloys;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "alloys/alloy_picker.h"
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "alloys/comparison_screen.h"
 #include "alloys/printed_sheet.h"
 #include "alloys/sheet_items.h"
@@ -162,7 +162,7 @@ void ShowChosenSheet() {
       ShowSiSheet();
       AskPrintOrContinue("Touch <P> to Print, <U> for US units, <SPACE BAR> to continue", HelpKind::kPropertySheet);
     } else {
-      DrawAlloySheet(AlloyAt(CurrentAlloy));
+      DrawAlloySheet(AlloyAt(*CurrentAlloy));
       AskPrintOrContinue(HelpKind::kPropertySheet);
     }
     if (MenuChoice != "U") break;
@@ -192,7 +192,7 @@ void ShowAlloySheet() {
     ClearScreen();
     MoveCursor(3);
     PickAlloys();
-    if (CurrentAlloy == 0) return;
+    if (!CurrentAlloy) return;
     if (PickedAlloys.size() > 1)
       ShowComparison(PickedAlloys);
     else

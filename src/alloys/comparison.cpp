@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "alloys/compared_values.h"
-#include "alloys/grade_texts.h"
+#include "grades/compared_values.h"
+#include "grades/grade_texts.h"
 #include "picture/picture.h"
 
 namespace keldora {
@@ -182,15 +182,6 @@ std::string LineText(const ComparisonLine& line, bool marks) {
     if (marks && cell.best) place(column + kValueWidth, "*");
   }
   return text;
-}
-
-float PittingResistance(const Grade& grade) {
-  // One step each, in single precision, so that every medium shows the same figure.
-  const AlloyRow& alloy = AlloyOf(grade);
-  const float molybdenum = 3.3f * alloy.Molybdenum;
-  const float nitrogen_part = 16.0f * NominalNitrogen(grade);
-  const float sum = alloy.Chromium + molybdenum;
-  return sum + nitrogen_part;
 }
 
 }  // namespace keldora

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "alloys/alloy_table.h"
-#include "alloys/grades.h"
+#include "grades/alloy_table.h"
+#include "grades/compared_values.h"
+#include "grades/grades.h"
 #include "units/unit_system.h"
 
 namespace keldora {
@@ -29,9 +30,6 @@ inline constexpr int kValueWidth = kAlloyColumnWidth - 1;
 // The inside of the screen frame, columns 2 to 79: what a line's text covers.
 inline constexpr int kLineStartColumn = 2;
 inline constexpr int kLineWidth = 78;
-
-// Which value of a line is the best one.
-enum class Best { kNone, kHighest, kLowest };
 
 struct ComparedCell {
   std::string text;  // code page 437, at most kValueWidth characters
@@ -66,9 +64,5 @@ std::string LineText(const ComparisonLine& line, bool marks);
 int AlloyColumn(int index);
 // The note that explains the mark, where the marks are written out.
 inline constexpr const char* kBestMarkNote = "* the best value of its line";
-
-// The pitting resistance equivalent number, Cr + 3.3 Mo + 16 N (percentages), with the
-// nominal nitrogen of the grade's designations (none where they give none).
-float PittingResistance(const Grade& grade);
 
 }  // namespace keldora

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "alloys/alloy_sheet.h"
-#include "alloys/alloy_table.h"
-#include "alloys/grade_texts.h"
+#include "grades/alloy_table.h"
+#include "grades/grade_texts.h"
 #include "alloys/printed_header.h"
 #include "console/printer.h"
 #include "console/screen.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "alloys/alloy_picker.h"
-#include "alloys/alloy_table.h"
-#include "alloys/grades.h"
+#include "grades/alloy_table.h"
+#include "grades/grades.h"
 #include "alloys/printed_header.h"
 #include "alloys/sheet_items.h"
 #include "alloys/si_sheet_items.h"
@@ -94,7 +94,7 @@ void PrintApplication(const AlloyRow& alloy) {
 }  // namespace
 
 void PrintAlloySheet() {
-  const AlloyRow& alloy = AlloyAt(CurrentAlloy);
+  const AlloyRow& alloy = AlloyAt(*CurrentAlloy);
   const Printout printout("AISI " + alloy.AisiType, 1);
   HeaderTitle = "From YOVA Keldora";
   PrinterLine();
@@ -108,14 +108,14 @@ void PrintAlloySheet() {
 }
 
 void PrintSiAlloySheet() {
-  const AlloyRow& alloy = AlloyAt(CurrentAlloy);
+  const AlloyRow& alloy = AlloyAt(*CurrentAlloy);
   const Printout printout("AISI " + alloy.AisiType + " in SI units");
   HeaderTitle = "From YOVA Keldora - Values in SI Units";
   PrinterLine();
   PrintFrameHeader(HeaderTitle, 22);
   PrinterLine();
   PrintNames(alloy);
-  PrintEnNames(GradeOfRow(RoundToInteger(CurrentAlloy)));
+  PrintEnNames(GradeOfRow(*CurrentAlloy));
   PrintSiSection(1, "MECHANICAL PROPERTIES", SiMechanicalProperties(), alloy);
   PrintSiSection(2, "PHYSICAL PROPERTIES", SiPhysicalProperties(), alloy);
   PrintCompositionAndWelding(alloy);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "alloys/alloy_picker.h"
-#include "alloys/alloy_table.h"
-#include "alloys/grades.h"
+#include "grades/alloy_table.h"
+#include "grades/grades.h"
 #include "alloys/sheet_items.h"
 #include "alloys/si_sheet_items.h"
 #include "console/screen.h"
@@ -98,8 +98,8 @@ void ShowApplicationAndFooter(const AlloyRow& alloy, int row) {
 void DrawSiSheetFrame() { DrawScreenFrameTitled("Keldora - Typical Values in SI Units"); }
 
 void ShowSiSheet() {
-  const Grade* grade = GradeOfRow(RoundToInteger(CurrentAlloy));
-  DrawSiSheet(AlloyAt(CurrentAlloy), grade != nullptr ? grade->designations : Designations{});
+  const Grade* grade = GradeOfRow(*CurrentAlloy);
+  DrawSiSheet(AlloyAt(*CurrentAlloy), grade != nullptr ? grade->designations : Designations{});
 }
 
 void DrawSiSheet(const AlloyRow& alloy, const Designations& names) {

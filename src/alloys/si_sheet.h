@@ -1,7 +1,7 @@
 #pragma once
 
-#include "alloys/alloy_table.h"
-#include "alloys/grades.h"
+#include "grades/alloy_table.h"
+#include "grades/grades.h"
 
 namespace keldora {
 

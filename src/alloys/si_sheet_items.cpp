@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "alloys/column_units.h"
+#include "grades/column_units.h"
 #include "picture/picture.h"
 
 namespace keldora {

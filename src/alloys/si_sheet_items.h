@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 
 namespace keldora {
 

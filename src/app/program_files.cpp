@@ -1,7 +1,7 @@
 #include "app/program_files.h"
 
-#include "alloys/alloy_record_layout.h"
-#include "alloys/designations_file.h"
+#include "grades/alloy_record_layout.h"
+#include "grades/designations_file.h"
 #include "alloys/property_guide.h"
 #include "app/letter_table.h"
 #include "documents/document_viewer.h"

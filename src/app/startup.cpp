@@ -1,9 +1,9 @@
 #include "app/startup.h"
 
 #include "alloys/alloy_picker.h"
-#include "alloys/alloy_table.h"
-#include "alloys/designations_file.h"
-#include "alloys/grades.h"
+#include "grades/alloy_table.h"
+#include "grades/designations_file.h"
+#include "grades/grades.h"
 #include "app/main_menu.h"
 #include "base/failure.h"
 #include "console/clock.h"
@@ -31,7 +31,7 @@ void ResetRunState() {
   ResetPrinterChannel();
   ResetScreenKit();
   ResetLibrarySearch();
-  CurrentAlloy = 0;
+  CurrentAlloy.reset();
 }
 
 }  // namespace

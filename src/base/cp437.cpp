@@ -1,6 +1,9 @@
 #include "base/cp437.h"
 
 #include <array>
+#include <optional>
+
+#include "base/utf8.h"
 
 namespace keldora {
 namespace {
@@ -36,22 +39,6 @@ constexpr std::string_view kLowAscii = " ooooooo*oo*****><|!PS_|^v><L-^v";
 constexpr std::string_view kAccentedAscii = "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--24!<>";
 constexpr std::string_view kLineDrawing = "aaaxuuukkuxkjjjkmvwtqnttmlvwtqnvvwwmmllnnjl00000";
 constexpr std::string_view kGreekAscii = "aBGpSsutFOOd8fen=+><()/~o..vn2# ";
-
-// The next character of a UTF-8 text, or -1 at a byte sequence that is not UTF-8.
-long NextCharacter(std::string_view text, std::size_t& at) {
-  const auto lead = static_cast<unsigned char>(text[at++]);
-  if (lead < 0x80) return lead;
-  const std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  if (extra == 0 || lead >= 0xF8 || at + extra > text.size()) return -1;
-  long character = lead & (0x3F >> extra);
-  for (std::size_t i = 0; i < extra; ++i) {
-    const auto next = static_cast<unsigned char>(text[at++]);
-    if ((next & 0xC0) != 0x80) return -1;
-    character = character << 6 | (next & 0x3F);
-  }
-  constexpr long kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  return character < kSmallest[extra] || character > 0x10FFFF ? -1 : character;
-}
 
 }  // namespace
 
@@ -100,10 +87,12 @@ std::string Cp437ToUtf8(std::string_view text) {
 std::string Utf8ToCp437(std::string_view utf8, std::string& out) {
   out.clear();
   for (std::size_t at = 0; at < utf8.size();) {
-    const long character = NextCharacter(utf8, at);
-    if (character < 0) return "is not UTF-8";
+    const std::optional<Utf8Character> decoded = DecodeUtf8(utf8.substr(at));
+    if (!decoded) return "is not UTF-8";
+    at += decoded->length;
+    const char32_t character = decoded->value;
     if (character < 32 || character == 127) return "holds a control character";
-    const int code = UnicodeToCp437(static_cast<char32_t>(character));
+    const int code = UnicodeToCp437(character);
     if (code < 0) return "holds a character code page 437 lacks";
     out += static_cast<char>(code);
   }

@@ -1,7 +1,10 @@
 #include "base/exit_notes.h"
 
 #include <cstdio>
+#include <optional>
 #include <utility>
+
+#include "base/utf8.h"
 
 namespace keldora {
 namespace {
@@ -17,25 +20,6 @@ void AppendEscape(std::string& shown, unsigned char byte) {
   shown += "\\x";
   shown += kHex[byte >> 4];
   shown += kHex[byte & 15];
-}
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The length of the well-formed UTF-8 character that starts the text, 0 when none does.
-std::size_t Utf8Length(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4                                  ? 4
-                                                                                             : 0;
-  if (length == 0 || text.size() < length) return 0;
-  const auto second = static_cast<unsigned char>(text[1]);
-  // No overlong forms, no surrogates, nothing above U+10FFFF.
-  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
-      (lead == 0xF4 && second > 0x8F))
-    return 0;
-  for (std::size_t i = 1; i < length; ++i)
-    if (!IsContinuation(static_cast<unsigned char>(text[i]))) return 0;
-  return length;
 }
 
 }  // namespace
@@ -65,7 +49,8 @@ std::string WithVisibleControls(std::string_view text) {
       ++at;
       continue;
     }
-    const std::size_t length = Utf8Length(text.substr(at));
+    const std::optional<Utf8Character> character = DecodeUtf8(text.substr(at));
+    const std::size_t length = character ? character->length : 0;
     const bool control = length == 0 ? byte < 0xA0 : byte == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0;
     const std::size_t taken = length == 0 ? 1 : length;
     for (std::size_t i = 0; i < taken; ++i) {

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "kit/screen_kit.h"
+#include "base/ascii_case.h"
 #include "units/quantities.h"
 
 namespace keldora {
@@ -29,7 +29,7 @@ std::optional<double> DimensionInInches(std::string_view text) {
   double number = 0;
   const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed);
   if (error != std::errc() || !std::isfinite(number) || !(number > 0)) return std::nullopt;
-  const std::string unit = UpperCase(std::string(rest, text.data() + text.size()));
+  const std::string unit = AsciiUpper(std::string(rest, text.data() + text.size()));
   for (const LengthUnit& known : kUnits)
     if (known.name == unit) return number * known.inches;
   return std::nullopt;

@@ -4,7 +4,7 @@
 
 #include "alloys/alloy_sheet.h"
 #include "alloys/comparison.h"
-#include "alloys/grade_texts.h"
+#include "grades/grade_texts.h"
 #include "base/cp437.h"
 #include "commands/command_run.h"
 #include "commands/grade_data.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "alloys/alloy_record_layout.h"
-#include "alloys/alloy_table.h"
-#include "alloys/designations_file.h"
-#include "alloys/grade_texts.h"
+#include "grades/alloy_record_layout.h"
+#include "grades/alloy_table.h"
+#include "grades/designations_file.h"
+#include "grades/grade_texts.h"
 #include "base/cp437.h"
 #include "base/shell_word.h"
 #include "commands/command_run.h"

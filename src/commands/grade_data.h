@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "alloys/grades.h"
+#include "grades/grades.h"
 
 namespace keldora {
 

@@ -1,36 +1,18 @@
 #include "commands/grade_record.h"
 
-#include <array>
 #include <span>
 #include <string>
 
-#include "alloys/compared_values.h"
-#include "alloys/comparison.h"
-#include "alloys/grade_texts.h"
+#include "grades/compared_values.h"
+#include "grades/grade_texts.h"
 #include "base/cp437.h"
 
 namespace keldora {
 namespace {
 
-// How a quantity's unit ends a key, US then SI, in the order of Quantity.
-constexpr std::array<std::array<std::string_view, 2>, 12> kUnitKeys = {{
-    {"psi", "mpa"},
-    {"pct", "pct"},
-    {"hb", "hb"},
-    {"ft_lb", "j"},
-    {"lb_per_in3", "kg_per_m3"},
-    {"ohm_cmil_per_ft", "uohm_cm"},
-    {"f", "c"},
-    {"msi", "gpa"},
-    {"uin_per_in_f", "um_per_m_c"},
-    {"btu_per_lb_f", "j_per_kg_k"},
-    {"btu_per_hr_ft_f", "w_per_m_k"},
-    {"pct", "pct"},
-}};
-
 std::string KeyOf(const ComparedProperty& property, UnitSystem units) {
-  const auto& keys = kUnitKeys[static_cast<std::size_t>(property.quantity)];
-  return std::string(KeyIn(property, units)) + "_" + std::string(keys[units == UnitSystem::kSi ? 1 : 0]);
+  const QuantityUnits& unit = UnitsOf(property.quantity);
+  return std::string(KeyIn(property, units)) + "_" + std::string(units == UnitSystem::kSi ? unit.si_key : unit.us_key);
 }
 
 // A converted value as rounded for showing; one the table holds, as its single says it.

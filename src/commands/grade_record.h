@@ -3,7 +3,7 @@
 // field).
 #pragma once
 
-#include "alloys/grades.h"
+#include "grades/grades.h"
 #include "commands/records.h"
 #include "units/unit_system.h"
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "alloys/grade_texts.h"
+#include "grades/grade_texts.h"
 #include "base/cp437.h"
 #include "commands/command_run.h"
 #include "commands/dimensions.h"

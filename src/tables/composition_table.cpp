@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "kit/screen_kit.h"
@@ -63,7 +63,7 @@ void ShowCompositionTable() {
   const int last = LastAlloy();
   const int first_screen_end = last / 2;
   for (int n = 1; n <= last; ++n) {
-    WriteCompositionRow(kScreenOutput, AlloyAt(static_cast<float>(n)));
+    WriteCompositionRow(kScreenOutput, AlloyAt(n));
     if (n != first_screen_end) continue;
     ShowNotes(kNotesHeading, notes.first(3), true);
     WaitForSpaceBar();
@@ -83,7 +83,7 @@ void PrintCompositionTable() {
   for (const std::string_view head : kCompositionHeads) PrinterLine(head);
   PrinterLine(CompositionRule());
   const int last = LastAlloy();
-  for (int n = 1; n <= last; ++n) WriteCompositionRow(kPrinterOutput, AlloyAt(static_cast<float>(n)));
+  for (int n = 1; n <= last; ++n) WriteCompositionRow(kPrinterOutput, AlloyAt(n));
   PrinterLine();
   PrinterLine(kNotesHeading);
   const std::span<const std::string_view> notes(kFootnotes);

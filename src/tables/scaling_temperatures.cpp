@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "documents/document_viewer.h"
@@ -28,7 +28,7 @@ void WriteReferenceRow() {
 }
 
 std::string RowText(int index, const char* picture) {
-  const AlloyRow& alloy = AlloyAt(static_cast<float>(index));
+  const AlloyRow& alloy = AlloyAt(index);
   const float celsius = alloy.ServiceTemperature;
   if (celsius == 0) return FormatWithPicture(kTypeOnlyPicture, {alloy.AisiType});
   return FormatWithPicture(picture, {alloy.AisiType, celsius, Fahrenheit(celsius)});

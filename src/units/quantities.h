@@ -22,17 +22,22 @@ enum class Quantity {
   kConductivity,  // Btu/hr·ft·°F to W/m·K, shown to 0.1
   kComposition,   // % by mass, as it is
 };
+inline constexpr std::size_t kQuantityCount = static_cast<std::size_t>(Quantity::kComposition) + 1;
 
 struct QuantityUnits {
+  Quantity quantity;
   double factor;             // SI value = record value x factor
   double step;               // the SI value is shown as a multiple of this; 0: as it is
   int decimals;              // decimals of a shown SI value
   std::string_view us_unit;  // the unit the record holds
   std::string_view si_unit;
+  std::string_view us_key;   // how the unit ends a key in CSV and JSON ("psi")
+  std::string_view si_key;   // likewise in SI ("mpa")
 };
 const QuantityUnits& UnitsOf(Quantity quantity);
 
-// Exact factors.
+// The first five are the exact factors rounded to six or seven significant figures
+// (6.894757293e-3 MPa per psi is given as 6.894757e-3); the rest are exact.
 inline constexpr double kMegapascalsPerPsi = 6.894757e-3;
 inline constexpr double kJoulesPerFootPound = 1.355818;
 inline constexpr double kKilogramsPerCubicMetrePerPoundPerCubicInch = 27679.9;

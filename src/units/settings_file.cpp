@@ -9,6 +9,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "base/ascii_case.h"
 #include "base/unique_descriptor.h"
 
 namespace keldora {
@@ -22,7 +23,7 @@ constexpr std::size_t kLargestFile = 64 * 1024;
 // As the other messages put it: "permission denied", not "Permission denied".
 std::string Reason(int error) {
   std::string reason = std::strerror(error);
-  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+  if (!reason.empty()) reason[0] = AsciiLower(reason[0]);
   return reason;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kit/screen_kit.h"
+#include "base/ascii_case.h"
 
 namespace keldora {
 
@@ -14,7 +14,7 @@ std::optional<UnitSystem> ParseUnitSystem(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return std::nullopt;
   text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-  const std::string folded = UpperCase(std::string(text));
+  const std::string folded = AsciiUpper(std::string(text));
   if (folded == "US") return UnitSystem::kUs;
   if (folded == "SI") return UnitSystem::kSi;
   return std::nullopt;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "alloys/alloy_picker.h"
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "kit/help.h"
@@ -71,7 +71,7 @@ class CalculatorRun {
       PrintText(calculator_.heading);
     }
     MoveCursor(2, 3);
-    PrintText(AlloyAt(CurrentAlloy).AisiType);
+    PrintText(AlloyAt(*CurrentAlloy).AisiType);
   }
 
   // False when the answer is empty or the units key. An answer without a dimension is refused
@@ -135,7 +135,7 @@ class CalculatorRun {
   }
 
   std::vector<PictureValue> ResultValues(const Piece& piece) const {
-    const AlloyRow& alloy = AlloyAt(CurrentAlloy);
+    const AlloyRow& alloy = AlloyAt(*CurrentAlloy);
     const PieceWeights weights = WeighPiece(calculator_, piece, alloy.Density);
     std::vector<PictureValue> values{alloy.AisiType};
     for (PictureValue& value : calculator_.dimensions(piece)) values.push_back(std::move(value));

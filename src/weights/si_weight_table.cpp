@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "alloys/alloy_picker.h"
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "console/printer.h"
 #include "picture/picture.h"
 #include "units/quantities.h"
@@ -51,7 +51,7 @@ std::string SiWeightTableRowText(std::string_view picture, const SiWeightTableRo
 }
 
 void PrintSiWeightTable() {
-  const AlloyRow& alloy = AlloyAt(CurrentAlloy);
+  const AlloyRow& alloy = AlloyAt(*CurrentAlloy);
   const std::string title = "Weight Calculations for Alloy " + alloy.AisiType + " in SI Units";
   const Printout printout(title);
   PrinterLine(std::string(20, ' ') + title);

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "alloys/alloy_picker.h"
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "console/screen.h"
 #include "kit/help.h"
 #include "kit/screen_kit.h"
@@ -33,7 +33,7 @@ bool ChooseAlloy() {
   PrintLine();
   SetColors(7, 1);
   PickAlloy();
-  return CurrentAlloy != 0;
+  return CurrentAlloy.has_value();
 }
 
 void ShowKeysPrompt(std::string_view prompt) {
@@ -72,7 +72,7 @@ void ShowSiTable(const AlloyRow& alloy) {
 }
 
 void ShowTable() {
-  const AlloyRow& alloy = AlloyAt(CurrentAlloy);
+  const AlloyRow& alloy = AlloyAt(*CurrentAlloy);
   const bool si = CurrentUnits == UnitSystem::kSi;
   ScreenTitle = "AISI " + alloy.AisiType;
   HeaderTitle = si ? "Weight Calculations in SI Units" : "Weight Calculations";

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "alloys/alloy_picker.h"
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "console/clock.h"
 #include "console/printer.h"
 #include "weights/weight_table_rows.h"
@@ -36,7 +36,7 @@ std::string DatedLine(const std::string& words) {
 }
 
 void PrintWeightTable() {
-  const AlloyRow& alloy = AlloyAt(CurrentAlloy);
+  const AlloyRow& alloy = AlloyAt(*CurrentAlloy);
   const std::string title = "Weight Calculations for Alloy " + alloy.AisiType;
   const Printout printout(title, 1);
   PrintHeading(title);

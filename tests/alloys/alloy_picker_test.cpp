@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "alloy_file_fixture.h"
+#include "grades/alloy_file_fixture.h"
 #include "kit/screen_kit.h"
 #include "support/program_harness.h"
 
@@ -46,12 +46,12 @@ TEST(Picker, ListsDesignationsInFourColumnsAndPromptsInBlackOnWhite) {
     EXPECT_EQ(shot.Background(15, column), 7) << "column " << column;
   }
   EXPECT_FALSE(shot.image.cursor_visible) << "the prompt reads with the cursor hidden";
-  EXPECT_EQ(CurrentAlloy, 99) << "the choice is open while the picker waits";
+  EXPECT_FALSE(CurrentAlloy.has_value()) << "the choice is open while the picker waits";
 }
 
 struct MatchCase {
   std::string typed;
-  float row;
+  int row;
 };
 
 TEST(Picker, MatchesWholeDesignationWithoutRegardToLetterCase) {
@@ -93,7 +93,7 @@ TEST(Picker, ComplainsAboutAnythingElseAndAsksAgain) {
     EXPECT_EQ(again.Text(15, 52, 20), std::string(20, ' ')) << "the old answer is erased";
     EXPECT_EQ(again.Text(20, 15, static_cast<int>(expected.size())), expected);
     EXPECT_EQ(again.Row(25), std::string(80, ' '));
-    EXPECT_EQ(CurrentAlloy, 99);
+    EXPECT_FALSE(CurrentAlloy.has_value());
   }
 }
 
@@ -105,7 +105,7 @@ TEST(Picker, EnterAloneOrZeroReturnsToTheMenu) {
     run.Keys("j").Line(typed).Snap().Keys("q").Run();
     ASSERT_TRUE(run.Ended()) << "typed \"" << typed << "\"";
     EXPECT_EQ(run.ShotAt(0).Text(2, 38, 7), "Keldora") << run.ShotAt(0).Dump();
-    EXPECT_EQ(CurrentAlloy, 0);
+    EXPECT_FALSE(CurrentAlloy.has_value());
   }
 }
 
@@ -122,9 +122,9 @@ TEST(Picker, ZeroFilledFileListsUnmatchableDesignations) {
 }
 
 // The bundled data: 27 classic grades, then the 19 modern ones from row 28 on.
-constexpr float kRow2205 = 28;
-constexpr float kRow316L = 13;
-constexpr float kRow15_5PH = 41;
+constexpr int kRow2205 = 28;
+constexpr int kRow316L = 13;
+constexpr int kRow15_5PH = 41;
 
 TEST(Picker, ListsTheModernGradesBelowTheAnswerUnderTheirOwnHeading) {
   ProgramRun run(RunFolder());
@@ -167,7 +167,7 @@ TEST(Picker, BlanksAroundAndSharedNumbersAreRefused) {
     run.Keys("j").Line(test.typed).Snap().Run();
     const Shot& shot = run.ShotAt(0);
     EXPECT_EQ(shot.Text(20, 15, static_cast<int>(test.message.size())), test.message) << shot.Dump();
-    EXPECT_EQ(CurrentAlloy, 99);
+    EXPECT_FALSE(CurrentAlloy.has_value());
   }
 }
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "alloy_file_fixture.h"
+#include "grades/alloy_file_fixture.h"
 #include "support/program_harness.h"
 
 namespace keldora::testing {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "alloy_file_fixture.h"
+#include "grades/alloy_file_fixture.h"
 #include "support/program_harness.h"
 
 namespace keldora::testing {

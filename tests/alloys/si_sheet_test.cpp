@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "alloy_file_fixture.h"
-#include "alloys/grades.h"
+#include "grades/alloy_file_fixture.h"
+#include "grades/grades.h"
 #include "support/program_harness.h"
 #include "support/screen_picture.h"
 

@@ -16,39 +16,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Each library's folder and the folders of the libraries it links directly, as src/CMakeLists.txt
-// links them; what a folder may include is the closure of these.
-const std::map<std::string, std::set<std::string>> kLinks = {
-    {"base", {}},
-    {"devices", {"base"}},
-    {"picture", {"base"}},
-    {"files", {"devices", "base"}},
-    {"console", {"picture", "devices", "base"}},
-    {"printer_port", {"devices", "base"}},
-    {"pdf_helper", {"base"}},
-    {"terminal", {"console", "printer_port", "devices", "base"}},
-    {"kit", {"console", "files", "picture", "devices", "base"}},
-    {"units", {"kit"}},
-    {"documents", {"kit"}},
-    {"alloys", {"documents", "units", "kit"}},
-    {"tables", {"alloys", "documents", "kit"}},
-    {"weights", {"alloys", "units", "kit"}},
-    {"search", {"documents", "kit"}},
-    {"commands", {"search", "weights", "alloys", "documents", "units", "kit"}},
-    {"app", {"commands", "search", "weights", "tables", "alloys", "documents", "units", "kit"}},
-};
-
-std::set<std::string> Allowed(const std::string& folder) {
-  std::set<std::string> allowed{folder};
-  for (const std::string& linked : kLinks.at(folder)) allowed.merge(Allowed(linked));
-  return allowed;
-}
-
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// Each library's folder and the folders of the libraries it links directly, as the build links
+// them ("folder: linked linked"); what a folder may include is the closure of these.
+std::map<std::string, std::set<std::string>> ReadLinks() {
+  std::map<std::string, std::set<std::string>> links;
+  std::istringstream lines(ReadAll(KELDORA_LAYER_LINKS));
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    std::istringstream linked(line.substr(colon + 1));
+    std::set<std::string>& folders = links[line.substr(0, colon)];
+    for (std::string folder; linked >> folder;) folders.insert(folder);
+  }
+  return links;
+}
+
+const std::map<std::string, std::set<std::string>> kLinks = ReadLinks();
+
+std::set<std::string> Allowed(const std::string& folder) {
+  std::set<std::string> allowed{folder};
+  for (const std::string& linked : kLinks.at(folder)) allowed.merge(Allowed(linked));
+  return allowed;
 }
 
 TEST(Layering, EachFolderIncludesOnlyItsOwnAndLowerLayers) {
@@ -70,6 +65,17 @@ TEST(Layering, EachFolderIncludesOnlyItsOwnAndLowerLayers) {
           << folder << "/" << name << " includes curses";
     }
   }
+}
+
+// The grade model serves the screens, the printouts and the commands alike, so it must not
+// need a screen: nothing of the kit or the console, let alone the terminal.
+TEST(Layering, TheGradeModelAndTheUnitsLieBelowTheScreens) {
+  for (const std::string folder : {"grades", "units"}) {
+    const std::set<std::string> allowed = Allowed(folder);
+    for (const std::string screen : {"kit", "console", "terminal", "alloys"})
+      EXPECT_EQ(allowed.count(screen), 0u) << folder << " reaches " << screen;
+  }
+  EXPECT_EQ(Allowed("units"), (std::set<std::string>{"units", "base"}));
 }
 
 TEST(Layering, EveryFolderOfTheSourcesIsALayer) {

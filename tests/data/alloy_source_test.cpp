@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "alloys/alloy_record_layout.h"
+#include "grades/alloy_record_layout.h"
 
 namespace keldora {
 namespace {

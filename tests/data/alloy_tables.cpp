@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "alloys/alloy_record_layout.h"
+#include "grades/alloy_record_layout.h"
 #include "support/data_files.h"
 
 namespace keldora::testing::tables {

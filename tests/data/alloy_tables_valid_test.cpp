@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "alloys/alloy_record_layout.h"
+#include "grades/alloy_record_layout.h"
 #include "data/alloy_tables.h"
 #include "support/data_files.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "alloy_source_table.h"
-#include "alloys/alloy_record_layout.h"
-#include "alloys/alloy_table.h"
+#include "grades/alloy_record_layout.h"
+#include "grades/alloy_table.h"
 #include "alloys/property_guide.h"
 #include "app/letter_table.h"
 #include "base/failure.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "app/startup.h"
 #include "base/failure.h"
 #include "files/files.h"

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "alloys/alloy_table.h"
-#include "alloys/designations_file.h"
-#include "alloys/grades.h"
+#include "grades/alloy_table.h"
+#include "grades/designations_file.h"
+#include "grades/grades.h"
 
 using namespace keldora;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "alloy_source_table.h"
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "support/program_harness.h"
 
 namespace keldora::testing {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "alloy_source_table.h"
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "support/padded.h"
 #include "support/program_harness.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "alloys/grades.h"
+#include "grades/grades.h"
 
 namespace keldora {
 

@@ -1,9 +1,9 @@
-#include "alloys/grades.h"
+#include "grades/grades.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "kit/screen_kit.h"
+#include "base/ascii_case.h"
 
 namespace keldora {
 namespace {
@@ -15,7 +15,7 @@ std::string Folded(std::string_view text) {
   std::string kept;
   for (const char c : text)
     if (c != ' ') kept += c;
-  return UpperCase(kept);
+  return AsciiUpper(kept);
 }
 
 bool Names(std::string_view designation, const std::string& wanted) {
@@ -36,9 +36,9 @@ bool CarriesName(const Grade& grade, const std::string& wanted) {
 }
 
 const DesignationRow* RowFor(const std::vector<DesignationRow>& rows, const std::string& aisi_type) {
-  const std::string wanted = UpperCase(aisi_type);
+  const std::string wanted = AsciiUpper(aisi_type);
   const auto found = std::find_if(rows.begin(), rows.end(), [&wanted](const DesignationRow& row) {
-    return UpperCase(row.grade) == wanted;
+    return AsciiUpper(row.grade) == wanted;
   });
   return found == rows.end() ? nullptr : &*found;
 }

@@ -1,4 +1,4 @@
-#include "alloys/grade_texts.h"
+#include "grades/grade_texts.h"
 
 namespace keldora {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 
 namespace keldora {
 

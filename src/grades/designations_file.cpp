@@ -1,4 +1,4 @@
-#include "alloys/designations_file.h"
+#include "grades/designations_file.h"
 
 #include <charconv>
 #include <cmath>

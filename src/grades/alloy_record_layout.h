@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "files/files.h"
 
 namespace keldora {

@@ -47,12 +47,12 @@ struct AlloyRow {
   std::string SpareCode5, SpareCode6, SpareCode7, SpareCode8;
 };
 
-extern float AlloyCount;
+extern int AlloyCount;
 extern std::vector<AlloyRow> AlloyTable;
 // How many modern grades follow the classic ones; 0 without their file.
 extern int ModernAlloyCount;
 
-// The last alloy's row: AlloyCount rounded, never below 0.
+// The last alloy's row: AlloyCount, never below 0.
 int LastAlloy();
 // The modern grades' rows: FirstModernAlloy() to LastModernAlloy() (none when the count is 0).
 int FirstModernAlloy();
@@ -71,7 +71,7 @@ void LoadAlloyTable();
 // missing file means no modern grades; a failure to read goes to the error trap.
 void LoadModernAlloyTable();
 
-// The row CurrentAlloy-style singles address (rounded, halves to even).
-AlloyRow& AlloyAt(float index);
+// Row `row` of AlloyTable; a row past the table is a fault of the caller (std::out_of_range).
+AlloyRow& AlloyAt(int row);
 
 }  // namespace keldora

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "alloys/grades.h"
+#include "grades/grades.h"
 
 namespace keldora {
 

@@ -1,4 +1,4 @@
-#include "alloys/alloy_record_layout.h"
+#include "grades/alloy_record_layout.h"
 
 #include <algorithm>
 #include <array>

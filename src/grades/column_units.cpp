@@ -1,4 +1,4 @@
-#include "alloys/column_units.h"
+#include "grades/column_units.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 #include "units/quantities.h"
 
 namespace keldora {

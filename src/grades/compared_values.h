@@ -8,12 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "alloys/comparison.h"
-#include "alloys/grades.h"
+#include "grades/grades.h"
 #include "units/quantities.h"
 #include "units/unit_system.h"
 
 namespace keldora {
+
+// Which value of a line is the best one.
+enum class Best { kNone, kHighest, kLowest };
 
 struct ComparedProperty {
   std::string_view key;   // the stem of its key in CSV and JSON ("tensile_strength")
@@ -36,7 +38,7 @@ std::span<const ComparedProperty> CompositionCompared();
 // The value in the units' system as the screens show it (SI rounded as a data sheet rounds,
 // a temperature in degrees F in US units), or none when the grade has no value for it.
 std::optional<double> ShownValue(const ComparedProperty& property, const Grade& grade, UnitSystem units);
-// A shown value as the comparison writes it (code page 437, at most kValueWidth characters).
+// A shown value as the comparison writes it (code page 437, at most 10 characters: a cell).
 std::string ValueText(const ComparedProperty& property, double value, UnitSystem units);
 // The name as the comparison writes it in the units' system, and the stem of its key.
 std::string_view NameIn(const ComparedProperty& property, UnitSystem units);
@@ -46,5 +48,8 @@ std::string_view UnitText(Quantity quantity, UnitSystem units);
 
 // The nominal nitrogen, %, of the grade's designations; 0 where they give none.
 float NominalNitrogen(const Grade& grade);
+// The pitting resistance equivalent number, Cr + 3.3 Mo + 16 N (percentages), with the
+// nominal nitrogen of the grade's designations (none where they give none).
+float PittingResistance(const Grade& grade);
 
 }  // namespace keldora

@@ -1,4 +1,4 @@
-#include "alloys/compared_values.h"
+#include "grades/compared_values.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -110,6 +110,15 @@ std::string_view KeyIn(const ComparedProperty& property, UnitSystem units) {
 std::string_view UnitText(Quantity quantity, UnitSystem units) {
   if (quantity == Quantity::kTemperature && units == UnitSystem::kUs) return "\xF8" "F";
   return units == UnitSystem::kSi ? UnitsOf(quantity).si_unit : UnitsOf(quantity).us_unit;
+}
+
+float PittingResistance(const Grade& grade) {
+  // One step each, in single precision, so that every medium shows the same figure.
+  const AlloyRow& alloy = AlloyOf(grade);
+  const float molybdenum = 3.3f * alloy.Molybdenum;
+  const float nitrogen_part = 16.0f * NominalNitrogen(grade);
+  const float sum = alloy.Chromium + molybdenum;
+  return sum + nitrogen_part;
 }
 
 }  // namespace keldora

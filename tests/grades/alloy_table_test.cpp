@@ -1,4 +1,4 @@
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +124,7 @@ class AlloyTableTest : public ::testing::Test {
 };
 
 TEST_F(AlloyTableTest, CreateGivesCount27AndRows0To27Empty) {
-  EXPECT_EQ(AlloyCount, 27.0f);
+  EXPECT_EQ(AlloyCount, 27);
   ASSERT_EQ(AlloyTable.size(), 28u);
   EXPECT_EQ(AlloyTable[27].CommonName, "");
   EXPECT_EQ(AlloyTable[27].Density, 0.0f);
@@ -237,9 +237,9 @@ TEST_F(AlloyTableTest, FileNameIsFoundWithoutRegardToCase) {
   EXPECT_FALSE(std::filesystem::exists(AlloyFile()));
 }
 
-TEST_F(AlloyTableTest, RecordsAreReadUpToAlloyCountRounded) {
+TEST_F(AlloyTableTest, RecordsAreReadUpToAlloyCount) {
   WriteAlloyFile(NumberedRecords(27));
-  AlloyCount = 2.5f;  // rounds to 2, halves to even
+  AlloyCount = 2;
   LoadAlloyTable();
   ExpectNumberedRow(AlloyTable[2], 2);
   EXPECT_EQ(AlloyTable[3].AisiType, "");
@@ -253,13 +253,13 @@ TEST_F(AlloyTableTest, AFailedOpenGoesToTheTrapAndTheFirstReadFailsWith52) {
   EXPECT_EQ(g_failures[1], kFailBadFileNumber);
 }
 
-TEST_F(AlloyTableTest, AlloyAtRoundsTheIndexHalvesToEven) {
+TEST_F(AlloyTableTest, AlloyAtAddressesItsRowAndNoRowPastTheTable) {
   WriteAlloyFile(NumberedRecords(27));
   LoadAlloyTable();
-  EXPECT_EQ(AlloyAt(2.5f).AisiType, "T2");
-  EXPECT_EQ(AlloyAt(3.5f).AisiType, "T4");
-  EXPECT_EQ(AlloyAt(26.7f).AisiType, "T27");
-  EXPECT_EQ(&AlloyAt(0.2f), &AlloyTable[0]);
+  EXPECT_EQ(AlloyAt(2).AisiType, "T2");
+  EXPECT_EQ(AlloyAt(27).AisiType, "T27");
+  EXPECT_EQ(&AlloyAt(0), &AlloyTable[0]);
+  EXPECT_THROW(AlloyAt(static_cast<int>(AlloyTable.size())), std::out_of_range);
 }
 
 }  // namespace

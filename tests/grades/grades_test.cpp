@@ -1,16 +1,16 @@
 // The grade list: the modern grades' file beside the alloy file, the designations table, and
 // the lookup of a typed designation.
-#include "alloys/grades.h"
+#include "grades/grades.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "alloy_file_fixture.h"
-#include "alloys/alloy_record_layout.h"
-#include "alloys/alloy_table.h"
-#include "alloys/designations_file.h"
+#include "grades/alloy_file_fixture.h"
+#include "grades/alloy_record_layout.h"
+#include "grades/alloy_table.h"
+#include "grades/designations_file.h"
 #include "base/failure.h"
 #include "files/files.h"
 #include "support/program_harness.h"

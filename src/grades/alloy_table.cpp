@@ -1,17 +1,17 @@
-#include "alloys/alloy_table.h"
+#include "grades/alloy_table.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
-#include "alloys/alloy_record_layout.h"
+#include "grades/alloy_record_layout.h"
 #include "files/files.h"
 #include "picture/picture.h"
 
 namespace keldora {
 
-float AlloyCount = kAlloyRecordCount;
+int AlloyCount = kAlloyRecordCount;
 std::vector<AlloyRow> AlloyTable;
 int ModernAlloyCount = 0;
 
@@ -33,7 +33,7 @@ int ModernRecordsInFile() {
 
 }  // namespace
 
-int LastAlloy() { return std::max(0, static_cast<int>(RoundToInteger(AlloyCount))); }
+int LastAlloy() { return std::max(0, AlloyCount); }
 int FirstModernAlloy() { return LastAlloy() + 1; }
 int LastModernAlloy() { return LastAlloy() + ModernAlloyCount; }
 
@@ -65,9 +65,7 @@ void LoadModernAlloyTable() {
   ModernAlloyCount = count;
 }
 
-AlloyRow& AlloyAt(float index) {
-  return AlloyTable.at(static_cast<std::size_t>(RoundToInteger(index)));
-}
+AlloyRow& AlloyAt(int row) { return AlloyTable.at(static_cast<std::size_t>(row)); }
 
 float Fahrenheit(float celsius) {
   // Two statements, so that no compiler fuses them into one step of higher precision.
