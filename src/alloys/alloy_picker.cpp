@@ -1,8 +1,10 @@
 #include "alloys/alloy_picker.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "grades/alloy_table.h"
 #include "alloys/comparison.h"

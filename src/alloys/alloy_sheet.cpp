@@ -1,8 +1,10 @@
 #include "alloys/alloy_sheet.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "alloys/alloy_picker.h"

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #include "grades/compared_values.h"
 #include "grades/grade_texts.h"

@@ -1,8 +1,11 @@
 #include "alloys/printed_sheet.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "alloys/alloy_picker.h"
 #include "grades/alloy_table.h"

@@ -1,6 +1,7 @@
 #include "alloys/sheet_items.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "picture/picture.h"
 

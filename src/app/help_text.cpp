@@ -1,5 +1,7 @@
 #include "app/help_text.h"
 
+#include <filesystem>
+
 #include "app/data_folder.h"
 
 namespace keldora {

@@ -1,5 +1,7 @@
 #include "app/program_files.h"
 
+#include <array>
+
 #include "grades/alloy_record_layout.h"
 #include "grades/designations_file.h"
 #include "alloys/property_guide.h"

@@ -1,6 +1,8 @@
 #include "commands/grade_commands.h"
 
+#include <array>
 #include <cstdio>
+#include <variant>
 
 #include "alloys/alloy_sheet.h"
 #include "alloys/comparison.h"

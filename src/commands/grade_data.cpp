@@ -1,6 +1,9 @@
 #include "commands/grade_data.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <span>
+#include <string_view>
 
 #include "grades/alloy_record_layout.h"
 #include "grades/alloy_table.h"

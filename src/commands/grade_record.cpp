@@ -1,7 +1,9 @@
 #include "commands/grade_record.h"
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "grades/compared_values.h"
 #include "grades/grade_texts.h"

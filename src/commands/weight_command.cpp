@@ -1,13 +1,17 @@
 #include "commands/weight_command.h"
 
 #include <algorithm>
-#include <iterator>
-#include <string_view>
-#include <vector>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <memory>
 #include <optional>
+#include <string_view>
+#include <system_error>
+#include <variant>
+#include <vector>
 
 #include "grades/grade_texts.h"
 #include "base/cp437.h"

@@ -1,6 +1,8 @@
 #include "documents/line_match.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "kit/screen_kit.h"
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "grades/alloy_record_layout.h"
 #include "files/files.h"

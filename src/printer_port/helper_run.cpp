@@ -11,6 +11,8 @@
 #include <csignal>
 #include <cstring>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "base/failure.h"
 #include "base/stop_signal.h"

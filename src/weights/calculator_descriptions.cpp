@@ -1,5 +1,10 @@
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "weights/calculator_description.h"
 #include "weights/weight_calculators.h"

@@ -3,7 +3,12 @@
 // its gauge after a G.
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "picture/picture.h"
 #include "units/quantities.h"

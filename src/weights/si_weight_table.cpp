@@ -1,7 +1,10 @@
 #include "weights/si_weight_table.h"
 
 #include <array>
+#include <cstddef>
 #include <numbers>
+#include <optional>
+#include <variant>
 
 #include "alloys/alloy_picker.h"
 #include "grades/alloy_table.h"

@@ -14,10 +14,18 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <tuple>
+#include <type_traits>
+#include <vector>
 
 #include "base/unique_descriptor.h"
 #include "terminal_fixture.h"

@@ -2,8 +2,14 @@
 // and mouse reports as terminals send them, sequences that are no keys, crashes, locales.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "terminal_fixture.h"
 
