@@ -13,13 +13,17 @@ crashes="$build/fuzz-crashes"
 mkdir -p "$crashes"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# fontconfig's font caches, kept for the whole process, are not leaks (as in the tests).
+export LSAN_OPTIONS="suppressions=$here/../support/lsan_suppressions.txt:print_suppressions=0"
 
 # One harness; its verdict goes to <scratch>/<name>.verdict, its log to <build>/fuzz-<name>.log.
 fuzz_one() {
   local name=$1 log="$build/fuzz-$1.log"
   mkdir -p "$scratch/$name" "$here/corpus/$name"
+  # Standard output and error are closed for the harness (the command line's lines on them are
+  # not findings); libFuzzer keeps its own reports.
   if "$build/tests/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
-      -rss_limit_mb=2048 -artifact_prefix="$crashes/$name-" \
+      -close_fd_mask=3 -rss_limit_mb=2048 -artifact_prefix="$crashes/$name-" \
       "$scratch/$name" "$here/corpus/$name" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "fuzz $name: ${runs:-?} runs in ${seconds} s, no crash" >"$scratch/$name.verdict"
