@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "grades/alloy_table.h"
 #include "alloys/comparison.h"
+#include "alloys/picker_conditions.h"
 #include "grades/grades.h"
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"
@@ -113,7 +115,7 @@ void AddOnce(std::vector<int>& rows, int row) {
 }
 
 // On row 20: the message's plain start, then its bright part, then "!   Try again!".
-void Complain(std::string_view plain, const std::string& bright, const std::string& after = "") {
+void ShowTryAgain(std::string_view plain, const std::string& bright, const std::string& after = "") {
   MoveCursor(20, 15);
   SetColors(7, 1);
   PrintText(plain);
@@ -129,22 +131,34 @@ void Complain(std::string_view plain, const std::string& bright, const std::stri
   SetColors(7, 1);
 }
 
-void ComplainAbout(const PickerAnswer& answer) {
+void ShowTryAgainAbout(const PickerAnswer& answer) {
   if (answer.kind == PickerAnswer::Kind::kTooMany)
-    Complain("You can compare up to ", std::to_string(kMostCompared) + " alloys");
+    ShowTryAgain("You can compare up to ", std::to_string(kMostCompared) + " alloys");
   else if (answer.candidates.empty())
-    Complain("You did not mean Alloy ", answer.unknown);
+    ShowTryAgain("You did not mean Alloy ", answer.unknown);
   else
-    Complain("Alloy ", answer.unknown, " could be " + DesignationsOf(answer.candidates));
+    ShowTryAgain("Alloy ", answer.unknown, " could be " + DesignationsOf(answer.candidates));
 }
 
 void Pick(bool several) {
   PickedAlloys.clear();
+  std::optional<ConditionListing> listing;  // what the last conditions found, shown instead of the list
   while (true) {
     CurrentAlloy.reset();
     if (MenuChoice == "0") return;
-    ListDesignations();
+    if (listing)
+      DrawConditionListing(*listing);
+    else
+      ListDesignations();
     MenuChoice = AskDesignation();
+    if (IsConditionLine(MenuChoice)) {
+      ConditionListing found = SearchConditions(MenuChoice);
+      if (found.problem.empty())
+        listing = std::move(found);
+      else
+        ShowTryAgain(found.problem, found.problem_part);
+      continue;
+    }
     const PickerAnswer answer = ReadPickerAnswer(MenuChoice, several);
     if (answer.kind == PickerAnswer::Kind::kEnd) return;
     if (answer.kind == PickerAnswer::Kind::kAlloys) {
@@ -152,7 +166,7 @@ void Pick(bool several) {
       CurrentAlloy = answer.rows.front();
       return;
     }
-    ComplainAbout(answer);
+    ShowTryAgainAbout(answer);
   }
 }
 

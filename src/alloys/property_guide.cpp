@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "alloys/corrosion_class_screen.h"
 #include "console/keyboard.h"
 #include "console/printer.h"
 #include "console/screen.h"
@@ -57,6 +58,7 @@ struct GuideAction {
 
 const GuideAction kGuideActions[] = {
     {'C', ShowContinuationPage},
+    {'E', ShowCorrosionClass},
     {'P', PrintSelectionPage},
 };
 

@@ -15,14 +15,18 @@
 #include <string_view>
 #include <vector>
 
-#include "alloys/comparison.h"
+#include "app/command_options.h"
+#include "app/command_refusal.h"
 #include "app/data_folder.h"
+#include "app/help_layout.h"
 #include "app/help_text.h"
 #include "app/letter_table.h"
 #include "app/startup.h"
 #include "base/exit_notes.h"
 #include "commands/command_run.h"
 #include "commands/document_commands.h"
+#include "commands/crc_command.h"
+#include "commands/find_command.h"
 #include "commands/grade_commands.h"
 #include "commands/weight_command.h"
 #include "files/files.h"
@@ -50,6 +54,13 @@ struct Request {
   std::vector<std::string> words;
   std::string document;
   bool list = false;
+  bool raw = false;
+  bool count = false;  // search
+  bool files = false;  // search
+  std::vector<std::string> surplus;  // what a command's own arguments left over
+  std::vector<std::string> conditions;  // find
+  std::string sort;
+  PlaceGiven place;  // crc
 };
 
 // Standard output may be a closed pipe or a full disk: that is a failure, not a success.
@@ -76,23 +87,15 @@ Format FormatNamed(const std::string& name) {
 }
 
 // Every subcommand takes --units; those with data take --format.
-// One of the names, letter case aside; the help names them once, in the option's type.
-CLI::Validator OneOf(const std::vector<std::string>& names) {
-  CLI::Validator check = CLI::IsMember(names, CLI::ignore_case);
-  check.description("");
-  return check;
-}
-
 void AddUnits(CLI::App& command, Request& request) {
-  command.add_option("--units", request.units, "si or us (else the remembered units, or KELDORA_UNITS)")
-      ->check(OneOf({"si", "us"}))
-      ->type_name("si|us");
+  AddChoice(command, "--units", request.units, {"si", "us"},
+            "si or us; without it, text follows the remembered units or KELDORA_UNITS, and CSV and "
+            "JSON are in US units");
 }
 
 void AddFormat(CLI::App& command, Request& request) {
-  command.add_option("--format", request.format, "text (as the screen shows it, the default), csv or json")
-      ->check(OneOf({"text", "csv", "json"}))
-      ->type_name("text|csv|json");
+  AddChoice(command, "--format", request.format, {"text", "csv", "json"},
+            "text (as the screen shows it, the default), csv or json");
 }
 
 CLI::App& AddCommand(CLI::App& app, Request& request, const char* name, const char* description,
@@ -104,7 +107,32 @@ CLI::App& AddCommand(CLI::App& app, Request& request, const char* name, const ch
   return command;
 }
 
+void DefineCrc(CLI::App& app, Request& request) {
+  CLI::App& crc = AddCommand(app, request, "crc",
+                             "The corrosion resistance class of a structural member's place (EN 1993-1-4 "
+                             "Annex A), CRF = F1 + F2 + F3, and the grades of that class and above.",
+                             "keldora crc --sea 0.5 --so2 5 --washing rain", true);
+  PlaceGiven& place = request.place;
+  crc.add_option("--f1", place.f1, "chlorides: 1 inside, 0 low, -3 medium, -7 high, -10 or -15 very high")
+      ->type_name("N");
+  crc.add_option("--f2", place.f2, "sulphur dioxide: 0 low, -5 medium, -10 high")->type_name("N");
+  crc.add_option("--f3", place.f3, "0 washed by rain, -2 specified cleaning, -7 neither")->type_name("N");
+  crc.add_flag("--inside", place.inside, "an internal controlled environment (F1 1)");
+  crc.add_option("--sea", place.sea_km, "distance from the sea, km")->type_name("KM");
+  crc.add_flag("--baltic", place.baltic, "the coast is Baltic or Germany's North Sea coast (F1 -10, not -15, within 0.25 km)");
+  crc.add_option("--road", place.road_km, "distance from roads where de-icing salt is used, km")->type_name("KM");
+  crc.add_flag("--tunnel", place.tunnel, "in a road tunnel where de-icing salt is used or carried in (F1 -10)");
+  crc.add_option("--so2", place.so2, "mean sulphur dioxide in the air, \xC2\xB5g/m3 (0 to 250)")->type_name("UG");
+  AddChoice(crc, "--washing", place.washing, {"rain", "cleaning", "none"},
+            "rain (fully exposed to it), cleaning (a specified regime) or none");
+}
+
 // The subcommands, each with its arguments; their names are the help's and the man page's.
+// A command defined here gets its help (CommandHelp), every refusal (RefusalOf) and the
+// refusal of what its arguments leave over (AddSurplus) from what the parser knows of it: its
+// arguments named in upper case and in the singular (the lower case is the noun of a count,
+// "takes 2 to 3 dimensions"), each with a description that says what it takes, and one
+// of a few names added with AddChoice.
 void DefineCommands(CLI::App& app, Request& request) {
   AddCommand(app, request, "grades", "Every grade with its UNS and EN numbers, one a line.",
              "keldora grades --format csv", true);
@@ -114,32 +142,47 @@ void DefineCommands(CLI::App& app, Request& request) {
       ->type_name("");
   AddCommand(app, request, "compare", "Two to four grades side by side; * marks the best value of a line.",
              "keldora compare 304L 316L 2205 --units si", true)
-      .add_option("GRADE", request.grades, "two to four designations")
+      .add_option("GRADE", request.grades, "two to four designations, between blanks or commas (304L,316L)")
       ->required()
-      ->type_name("")
-      ->expected(kFewestCompared, kMostCompared);
+      ->type_name("");
   CLI::App& weight = AddCommand(app, request, "weight",
                                 "One piece's weight, by the weight calculators' rules: a plate (length, width, "
                                 "thickness), a round bar (diameter, length), a wire (AWG gauge or diameter, "
                                 "length) or a pipe (outside diameter, wall, length).",
                                 "keldora weight plate 304 2000mm 1000mm 6mm", true);
-  weight.add_option("SHAPE", request.shape, "plate, bar, wire or pipe")
-      ->required()
-      ->check(OneOf(std::vector<std::string>(std::begin(kWeightShapes), std::end(kWeightShapes))))
-      ->type_name("");
+  const std::vector<std::string> shapes(std::begin(kWeightShapes), std::end(kWeightShapes));
+  AddChoice(weight, "SHAPE", request.shape, shapes, Alternatives(shapes))->required()->type_name("");
   weight.add_option("GRADE", request.grade, "a designation")->required()->type_name("");
-  weight.add_option("DIMENSIONS", request.dimensions, "each with its unit: 10mm, 2.5cm, 3m, 0.25in, 10ft")
+  weight.add_option("DIMENSION", request.dimensions, "each with its unit: 10mm, 2.5cm, 3m, 0.25in, 10ft")
       ->required()
       ->type_name("");
-  AddCommand(app, request, "search", "Lines of the documents that hold every word, as TITLE:LINE: text.",
-             "keldora search pitting chloride", false)
-      .add_option("WORDS", request.words, "the words; letter case aside, a word matches inside longer ones")
+  CLI::App& search = AddCommand(app, request, "search",
+                                "Lines of the documents that hold every word, as FILE:LINE:COLUMN: text, as grep -n "
+                                "--column writes them.",
+                                "keldora search pitting chloride", true);
+  search.add_option("WORD", request.words, "the words; letter case aside, a word matches inside longer ones")
       ->required()
       ->type_name("");
+  search.add_flag("-c,--count", request.count, "each document's number of lines found, as FILE:COUNT");
+  search.add_flag("-l,--files-with-matches", request.files, "the file names of the documents with lines found");
   CLI::App& show = AddCommand(app, request, "show", "A document, whole, as text.",
                               "keldora show \"HEAT TREATING OF STAINLESS STEELS\"", false);
   show.add_option("DOCUMENT", request.document, "its title or its file name (HeaTreat.txt, or HeaTreat)")->type_name("");
   show.add_flag("-l,--list", request.list, "list every document's file name and title");
+  show.add_flag("--raw", request.raw,
+                "control characters as the file holds them, for a program that wants them (otherwise shown "
+                "as escapes such as \\e, so that none acts on a terminal)");
+  CLI::App& find = AddCommand(app, request, "find",
+                              "The grades that meet every condition KEY OP VALUE: KEY any key of the records "
+                              "export writes, OP one of < <= = != >= >, texts compared letter case aside.",
+                              "keldora find 'pren>=32' 'yield_strength_mpa>=450' --sort=-pren", true);
+  find.add_option("CONDITION", request.conditions, "such as 'pren>=32' family=duplex (quote < and > from the shell)")
+      ->required()
+      ->type_name("");
+  find.add_option("--sort", request.sort, "order by KEY, highest first with -KEY (--sort=-pren); without it, "
+                                          "best first by the first condition's key")
+      ->type_name("KEY");
+  DefineCrc(app, request);
   AddCommand(app, request, "export", "The whole alloy table: every grade's sheet, or all the records.",
              "keldora export --format json > grades.json", true);
 }
@@ -149,13 +192,15 @@ int RunGradeCommand(const std::string& name, const Request& request, Format form
   if (name == "sheet") return RunSheet(request.grade, format);
   if (name == "compare") return RunCompare(request.grades, format);
   if (name == "weight") return RunWeight(request.shape, request.grade, request.dimensions, format);
+  if (name == "find") return RunFind(request.conditions, request.sort, format);
+  if (name == "crc") return RunCrc(request.place, format);
   return RunExport(format);
 }
 
 int RunSubcommand(const CLI::App& command, const Request& request) {
   const std::string name = command.get_name();
   if (name == "show" && !request.list && request.document.empty()) {
-    WriteErrorLine("show: DOCUMENT is required (or --list); try 'keldora show --help'");
+    WriteErrorLine("show needs DOCUMENT (a title or a file name) or --list; try 'keldora show --help'");
     return kWrongCommandLine;
   }
   const DataFolderChoice choice = ChooseDataFolder(DataFolderPlacesOfThisRun());
@@ -164,39 +209,23 @@ int RunSubcommand(const CLI::App& command, const Request& request) {
     return kCommandFailed;
   }
   SetDataFolder(choice.folder);
-  const std::optional<std::string> units =
-      request.units.empty() ? std::nullopt : std::optional<std::string>(request.units);
+  // Records for scripts keep their keys whatever units the guide remembers.
+  const bool records = request.format != "text";
+  const std::optional<std::string> units = !request.units.empty() ? std::optional<std::string>(request.units)
+                                           : records              ? std::optional<std::string>("us")
+                                                                  : std::nullopt;
   return RunCommand([&] {
     UseCommandUnits(units);
-    if (name == "search") return RunSearch(request.words, LibraryDocuments());
-    if (name == "show") return RunShow(request.document, request.list, LibraryDocuments());
+    if (name == "search")
+      return RunSearch(request.words, {FormatNamed(request.format), request.count, request.files}, LibraryDocuments());
+    if (name == "show") return RunShow(request.document, request.list, request.raw, LibraryDocuments());
     return RunGradeCommand(name, request, FormatNamed(request.format));
   });
 }
 
-// The subcommand the arguments chose, if they got so far.
-const CLI::App* Chosen(const CLI::App& app) {
-  const std::vector<CLI::App*> chosen = app.get_subcommands();
-  return chosen.empty() ? nullptr : chosen.front();
-}
-
-// "unknown option '-x'", "unexpected argument 'x'", or what the parser found wrong.
-int Refuse(const CLI::App& app, const CLI::ParseError& error) {
-  const CLI::App* command = Chosen(app);
-  const std::string hint = command ? "keldora " + command->get_name() + " --help" : "keldora --help";
-  std::string problem = error.what();
-  const std::vector<std::string> extras = app.remaining(true);
-  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr && !extras.empty())
-    problem = (extras.front().starts_with('-') ? "unknown option '" : "unexpected argument '") + extras.front() + "'";
-  else if (command)
-    problem = command->get_name() + ": " + problem;
-  WriteErrorLine(problem + "; try '" + hint + "'");
-  return kWrongCommandLine;
-}
-
 }  // namespace
 
-int RunCommandLine(std::span<char* const> argv, TerminalRunner run_on_terminal) {
+int RunCommandLine(std::span<char* const> argv, TerminalRunner run_on_terminal, int terminal_columns) {
   if (argv.size() <= 1) return RunOnData(run_on_terminal);
   Request request;
   CLI::App app("A full-screen reference guide on stainless steels for the terminal.", "keldora");
@@ -204,16 +233,31 @@ int RunCommandLine(std::span<char* const> argv, TerminalRunner run_on_terminal) 
   app.set_version_flag("-V,--version", std::string(), "show the name and release and exit");
   app.require_subcommand(0, 1);
   DefineCommands(app, request);
+  for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) AddSurplus(*command, request.surplus);
+  const PreparedWords prepared = PrepareWords(app, std::vector<std::string>(argv.begin() + 1, argv.end()));
+  if (!prepared.refusal.empty()) {
+    WriteErrorLine(prepared.refusal);
+    return kWrongCommandLine;
+  }
+  if (prepared.words.empty()) return RunOnData(run_on_terminal);
+  std::vector<std::string> reversed(prepared.words.rbegin(), prepared.words.rend());
+  const int width = HelpWidthFor(terminal_columns);
   try {
-    app.parse(static_cast<int>(argv.size()), argv.data());
+    app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
-    return WriteOut(Chosen(app) ? app.help() : HelpText());
+    const CLI::App* command = ChosenCommand(app);
+    return WriteOut(command ? CommandHelp(*command, width) : Wrapped(HelpText(), width));
   } catch (const CLI::CallForVersion&) {
     return WriteOut(VersionText());
   } catch (const CLI::ParseError& error) {
-    return Refuse(app, error);
+    WriteErrorLine(RefusalOf(app, error, prepared.words));
+    return kWrongCommandLine;
   }
-  const CLI::App* command = Chosen(app);
+  if (!request.surplus.empty()) {
+    WriteErrorLine(SurplusRefusal(app, prepared.words, request.surplus));
+    return kWrongCommandLine;
+  }
+  const CLI::App* command = ChosenCommand(app);
   return command ? RunSubcommand(*command, request) : RunOnData(run_on_terminal);
 }
 

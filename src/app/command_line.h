@@ -11,7 +11,8 @@ using TerminalRunner = int (*)(void (*program)());
 // data folder without the terminal, its output on standard output (status 0 done, 1 failed,
 // with a line on standard error); a wrong command line is refused with status 2. Without
 // arguments it chooses the data folder (status 1 and a line on standard error when there is
-// none) and runs the program through `run_on_terminal`. Returns the exit status.
-int RunCommandLine(std::span<char* const> argv, TerminalRunner run_on_terminal);
+// none) and runs the program through `run_on_terminal`. Help is wrapped for the terminal's
+// `terminal_columns` (0 when standard output is no terminal). Returns the exit status.
+int RunCommandLine(std::span<char* const> argv, TerminalRunner run_on_terminal, int terminal_columns);
 
 }  // namespace keldora

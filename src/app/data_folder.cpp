@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -10,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/program_files.h"
+#include "grades/alloy_record_layout.h"
 #include "base/shell_word.h"
 #include "files/files.h"
 
@@ -28,12 +27,10 @@ fs::path Absolute(const fs::path& folder) {
   return absolute;
 }
 
-// Looked up as the program will look its files up: by name, without regard to case.
-bool HoldsProgramFiles(const fs::path& folder) {
-  const auto files = ProgramFiles();
-  return std::any_of(files.begin(), files.end(),
-                     [&folder](std::string_view name) { return !FindFile(folder, name).empty(); });
-}
+// Looked up as the program will look it up: by name, without regard to case. Only the alloy
+// file marks a data folder: a folder of the user's that holds a file named like a document
+// ("Silver.txt") is no data folder, and taking it would put an empty alloy file there.
+bool HoldsAlloyFile(const fs::path& folder) { return !FindFile(folder, kAlloyFileName).empty(); }
 
 // "" for a folder whose files can be listed and opened, otherwise why they cannot.
 std::string WhyUnreadable(const fs::path& folder) {
@@ -58,7 +55,7 @@ DataFolderChoice FromVariable(const std::string& value) {
 
 DataFolderChoice FirstDataFolder(const DataFolderPlaces& places) {
   const fs::path current = Absolute(places.current);
-  if (HoldsProgramFiles(current)) return {current, {}};
+  if (HoldsAlloyFile(current)) return {current, {}};
   const fs::path installed = Absolute(places.installed);
   std::error_code error;
   if (fs::is_directory(installed, error)) return {installed, {}};
@@ -70,7 +67,7 @@ DataFolderChoice FirstDataFolder(const DataFolderPlaces& places) {
   }
   return {{},
           "no data found: " + ShellWord(current.string()) +
-              " holds neither YOVADATA nor any of the documents, there is no folder " +
+              " holds no YOVADATA, there is no folder " +
               tried + ", and KELDORA_DATA is not set (see keldora --help)"};
 }
 

@@ -27,7 +27,7 @@ struct DataFolderChoice {
 };
 
 // KELDORA_DATA when it is set, which must then name an existing folder; else the current
-// folder when it holds any of the program's files; else the installed folder when it exists;
+// folder when it holds the alloy file, YOVADATA; else the installed folder when it exists;
 // else the configured one when that exists. The folder chosen must be one the user may read
 // (list and open files in); otherwise it is refused, and the reason says so.
 // Looks only: creates nothing and leaves the files layer's data folder as it was.

@@ -21,29 +21,47 @@ the same data to scripts.
 
 Commands
   They print on standard output and never use the terminal, so they work in
-  pipes, from cron and over ssh. Each takes --units si|us (else the units the
-  guide remembers, or KELDORA_UNITS) and --help; those with data also take
-  --format text|csv|json (text as the screen shows it; CSV as RFC 4180; JSON
-  one object a grade, units named in the keys). -- ends the options.
+  pipes, from cron and over ssh. Each takes --units si|us and --help. Text
+  follows --units, else the units the guide remembers or KELDORA_UNITS; CSV
+  and JSON follow --units alone, US units without it, so that a script always
+  gets the same keys. All but show also take --format text|csv|json (text as
+  the screen shows it; CSV as RFC 4180; JSON one object a record, units named
+  in the keys). Choices are taken in any letter case. Control characters from
+  the data files are shown as escapes such as \e. -- ends the options.
   grades                      every grade with its UNS and EN numbers
   sheet GRADE                 the property sheet of a grade
-  compare GRADE GRADE...      two to four grades side by side, * marking the
-                              best value of a line
+  compare GRADE GRADE...      two to four grades side by side, between blanks
+                              or commas, * marking the best value of a line
   weight SHAPE GRADE DIM...   one piece's weight: plate LENGTH WIDTH THICKNESS,
                               bar DIAMETER LENGTH, wire GAUGE|DIAMETER LENGTH,
                               pipe DIAMETER WALL LENGTH; dimensions with their
                               units (10mm, 2.5cm, 3m, 0.25in, 10ft), a wire
                               gauge (AWG) a number alone
-  search WORDS...             lines of the documents that hold every word, as
-                              TITLE:LINE: text
+  search WORD...              lines of the documents that hold every word, as
+                              FILE:LINE:COLUMN: text; -c (--count) counts
+                              them, -l (--files-with-matches) names the files
   show DOCUMENT               a document as text, by its title or file name;
-                              show --list lists them
+                              show --list lists them, --raw keeps its control
+                              characters
   export                      the whole alloy table: every grade's sheet, or
                               all the records
+  find CONDITION...           the grades that meet every KEY OP VALUE, KEY any
+                              key of export's records, OP < <= = != >= >
+                              (quote < and > from the shell); best first by
+                              the first key, or --sort KEY (-KEY highest
+                              first); the text says how many were left out
+                              for want of a value
+  crc --f1 N --f2 N --f3 N    the corrosion resistance class of EN 1993-1-4
+                              Annex A and its grades, or from the place:
+                              --inside, --sea KM [--baltic], --road KM,
+                              --tunnel, --so2 UG_PER_M3, --washing
+                              rain|cleaning|none
   For example:
     keldora compare 304L 316L 2205 --units si
     keldora weight plate 304 2000mm 1000mm 6mm
     keldora export --format csv > grades.csv
+    keldora find 'pren>=32' 'yield_strength_mpa>=450' family=duplex
+    keldora crc --sea 0.5 --so2 5 --washing rain
 
 Keys
   Help            ? or F1 on any screen shows its keys; any key goes back
@@ -64,14 +82,16 @@ Keys
                   (S32205), EN (1.4462) or a common name only one grade has;
                   two to four between blanks or commas (304L 316L 2205)
                   compare them side by side, the best values bright;
-                  0 or ENTER alone goes back
+                  conditions (pren>=32 family=duplex) list the grades that
+                  meet them, best first; 0 or ENTER alone goes back
   Print offer     P prints, the space bar or any other key goes on
   Units           U switches between US and SI units at the property sheet's
                   print offer, on the weight table, in the calculator menu and
                   as a calculator's first answer; the choice is remembered.
                   In SI the wire calculator takes mm, or a gauge after G (G12)
-  Property guide  1 to 5 open a document, C the next page, P prints the page,
-                  ENTER goes back
+  Property guide  1 to 5 open a document, C the next page, E the corrosion
+                  resistance class of a place (EN 1993-1-4), P prints the
+                  page, ENTER goes back
   Weight table    N another alloy, A the calculators, P prints, Q the menu;
                   a calculator ends with an empty first answer
   Line input      Backspace erases, ENTER ends the answer
@@ -108,7 +128,7 @@ Data folder
   first of:
     1. KELDORA_DATA, when it is set and not empty; it must name a folder the
        user may read;
-    2. the current folder, when it holds YOVADATA or any of the documents;
+    2. the current folder, when it holds YOVADATA;
     3. the installed data folder: share/keldora beside the folder of the
        program, here )";
 
@@ -141,20 +161,22 @@ Files
   YOVADATA            the alloy file, created empty in the data folder when
                       it is missing
   YOVAMODERN          the modern grades; designations.tsv their UNS and EN
-                      numbers and names; both may be missing
+                      numbers and names, families.tsv their families; all
+                      may be missing
   ~/.config/keldora/settings
                       "units = si" or "units = us", written by the units
                       key; a damaged file is reported and ignored
   *.pdf               printouts, in the folder KELDORA_PRINTER names
 
 Exit status
-  0 after Q (or q on the small-window notice); 1 when a failure ends the program (a line on standard error names
-  it, the file and the folder), when no data folder is found or when there is
-  no terminal; 2 for a wrong argument. A signal that ends keldora ends it as
-  that signal. A command ends with 0 when done; 1 for a failure, named on
-  standard error: a missing data file or folder, an unknown grade or document
-  (and, for search, as for grep, when no line matches); 2 for a wrong command
-  line.
+  0 after Q (or q on the small-window notice); 1 when a failure ends the
+  program (a line on standard error names it, the file and the folder), when
+  no data folder is found or when there is no terminal; 2 for a wrong
+  argument. A signal that ends keldora ends it as that signal. A command ends
+  with 0 when done; 1 for a failure, named on standard error: a missing data
+  file or folder, an unknown grade or document (and, for search, as for grep,
+  when no line matches); 2 for a wrong command line, named on standard error
+  with what would be taken.
 
 See keldora(1).
 )";

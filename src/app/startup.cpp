@@ -5,6 +5,9 @@
 #include "alloys/alloy_picker.h"
 #include "grades/alloy_table.h"
 #include "grades/designations_file.h"
+#include "grades/families_file.h"
+#include "commands/picker_search.h"
+#include "kit/help.h"
 #include "grades/grades.h"
 #include "app/main_menu.h"
 #include "base/failure.h"
@@ -49,6 +52,9 @@ void RunKeldora() {
   LoadAlloyTable();
   LoadModernAlloyTable();
   BuildGradeList(LoadDesignations());
+  LoadFamilies();
+  SetConditionSearch(SearchPickerConditions);
+  SetMoreHelpLines(HelpKind::kAlloyPicker, ConditionKeyLines);
   LoadUnitsSetting(UnitsSourcesOfThisRun());
   SetColors(7, 1);
   SetScreenWidth(80);

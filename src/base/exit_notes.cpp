@@ -22,26 +22,17 @@ void AppendEscape(std::string& shown, unsigned char byte) {
   shown += kHex[byte & 15];
 }
 
-}  // namespace
-
-void AddExitNote(std::string line) { g_notes.push_back(std::move(line)); }
-
-std::vector<std::string> TakeExitNotes() { return std::exchange(g_notes, {}); }
-
-void WriteErrorLine(std::string_view line) {
-  const std::string shown = "keldora: " + WithVisibleControls(line) + "\n";
-  std::fwrite(shown.data(), 1, shown.size(), stderr);
-  std::fflush(stderr);
-}
+bool IsLayout(unsigned char byte) { return byte == '\t' || byte == '\n' || byte == '\r'; }
 
 // Terminals act on C1 controls too: raw bytes 0x80 to 0x9F on 8-bit terminals, U+0080 to
-// U+009F (C2 80 to C2 9F) on many UTF-8 ones.
-std::string WithVisibleControls(std::string_view text) {
+// U+009F (C2 80 to C2 9F) on many UTF-8 ones. With `layout`, tab, line feed and carriage
+// return stay as they are.
+std::string Visible(std::string_view text, bool layout) {
   std::string shown;
   for (std::size_t at = 0; at < text.size();) {
     const auto byte = static_cast<unsigned char>(text[at]);
     if (byte < 0x80) {
-      if (byte < 0x20 || byte == 0x7F) {
+      if ((byte < 0x20 || byte == 0x7F) && !(layout && IsLayout(byte))) {
         AppendEscape(shown, byte);
       } else {
         shown += text[at];
@@ -64,5 +55,21 @@ std::string WithVisibleControls(std::string_view text) {
   }
   return shown;
 }
+
+}  // namespace
+
+void AddExitNote(std::string line) { g_notes.push_back(std::move(line)); }
+
+std::vector<std::string> TakeExitNotes() { return std::exchange(g_notes, {}); }
+
+void WriteErrorLine(std::string_view line) {
+  const std::string shown = "keldora: " + WithVisibleControls(line) + "\n";
+  std::fwrite(shown.data(), 1, shown.size(), stderr);
+  std::fflush(stderr);
+}
+
+std::string WithVisibleControls(std::string_view text) { return Visible(text, false); }
+
+std::string WithVisibleControlsButLayout(std::string_view text) { return Visible(text, true); }
 
 }  // namespace keldora

@@ -21,5 +21,8 @@ void WriteErrorLine(std::string_view line);
 // controls, DEL and the C1 controls (raw, or as UTF-8) as "\x07" and the like. Everything
 // else, UTF-8 and a backslash included, stays as it is.
 std::string WithVisibleControls(std::string_view text);
+// The same with tab, line feed and carriage return as they are: text laid out in lines, as a
+// command writes it on standard output.
+std::string WithVisibleControlsButLayout(std::string_view text);
 
 }  // namespace keldora

@@ -30,7 +30,11 @@ int FinishOutput(int status) {
 
 }  // namespace
 
-void Out(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+// Standard output is often a terminal, and a data file's bytes (an ESC sequence in a document,
+// a control in the alloy file) must not act on it.
+void Out(std::string_view text) { OutAsItIs(WithVisibleControlsButLayout(text)); }
+
+void OutAsItIs(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 void Complain(std::string_view line) { WriteErrorLine(line); }
 

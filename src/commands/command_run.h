@@ -17,8 +17,11 @@ inline constexpr int kWrongCommandLine = 2;
 // when standard output could not be written.
 int RunCommand(const std::function<int()>& command);
 
-// Writes UTF-8 text on standard output.
+// Writes UTF-8 text on standard output, its control characters other than tab, line feed
+// and carriage return as visible escapes ("\e", "\x07"), so that none acts on a terminal.
 void Out(std::string_view text);
+// Writes the text as it is, control characters included.
+void OutAsItIs(std::string_view text);
 // "keldora: " and the line on standard error.
 void Complain(std::string_view line);
 // Complains and ends the subcommand with status 1.

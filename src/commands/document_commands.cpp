@@ -6,9 +6,11 @@
 #include <string_view>
 
 #include "base/cp437.h"
+#include "base/excerpt.h"
 #include "base/shell_word.h"
 #include "commands/command_run.h"
 #include "documents/line_match.h"
+#include "commands/records.h"
 #include "files/files.h"
 #include "search/library_index.h"
 
@@ -46,13 +48,14 @@ DocumentList EachFileOnce(const DocumentList& documents) {
   return once;
 }
 
-void WriteDocument(const TitledDocument& document) {
+void WriteDocument(const TitledDocument& document, bool raw) {
   OpenTextFile(document.file_name);
   while (!AtEndOfFile()) {
     LinePart part;
     do {
       part = ReadLinePart(kLinePart);
-      Out(Cp437ToUtf8(part.text));
+      const std::string text = Cp437ToUtf8(part.text);
+      raw ? OutAsItIs(text) : Out(text);
     } while (!part.line_ended);
     Out("\n");
   }
@@ -68,20 +71,57 @@ int ListDocuments(const DocumentList& documents) {
   return kCommandDone;
 }
 
+// Each hit as grep -n --column writes it, FILE:LINE:COLUMN: text, or its record; with
+// `count`, each file's number of lines; with `files`, the files alone.
+void WriteHits(const LibraryIndex& index, const LineQuery& query, const std::vector<SearchHit>& hits,
+               const SearchOutput& output) {
+  std::vector<OutputRecord> records;
+  std::string text;
+  for (std::size_t first = 0; first < hits.size();) {
+    std::size_t end = first;
+    while (end < hits.size() && hits[end].document == hits[first].document) ++end;
+    const TitledDocument& document = index.Document(hits[first].document);
+    const std::string file = document.file_name;
+    const std::string title = Cp437ToUtf8(document.title);
+    if (output.count || output.files) {
+      OutputRecord record = {{"file", file}, {"title", title}};
+      if (output.count) record.push_back({"count", static_cast<double>(end - first)});
+      records.push_back(record);
+      text += output.count ? file + ":" + std::to_string(end - first) + "\n" : file + "\n";
+    } else {
+      for (std::size_t i = first; i < end; ++i) {
+        const std::string_view line = index.Line(hits[i]).substr(1);  // without the viewer's blank
+        const std::vector<TextSpan> marks = query.Marks(line);
+        const int column = marks.empty() ? 1 : static_cast<int>(marks.front().begin) + 1;
+        const std::string shown = Cp437ToUtf8(line);
+        records.push_back({{"file", file},
+                           {"title", title},
+                           {"line", static_cast<double>(hits[i].line)},
+                           {"column", static_cast<double>(column)},
+                           {"text", shown}});
+        text += file + ":" + std::to_string(hits[i].line) + ":" + std::to_string(column) + ": " + shown + "\n";
+      }
+    }
+    first = end;
+  }
+  if (output.format == Format::kText)
+    Out(text);
+  else
+    WriteRecords(records, output.format);
+}
+
 }  // namespace
 
-int RunSearch(const std::vector<std::string>& words, const DocumentList& documents) {
+int RunSearch(const std::vector<std::string>& words, const SearchOutput& output, const DocumentList& documents) {
   std::string query_text;
   if (!Utf8ToCp437(Joined(words), query_text).empty() || LineQuery(query_text).Empty()) {
     Complain("search needs words of printable characters");
     return kWrongCommandLine;
   }
+  const LineQuery query(query_text);
   LibraryIndex index(documents);
-  const SearchOutcome outcome = index.Search(LineQuery(query_text));
-  for (const SearchHit& hit : outcome.hits) {
-    const std::string_view line = index.Line(hit).substr(1);  // without the viewer's blank
-    Out(Cp437ToUtf8(index.Document(hit.document).title) + ":" + std::to_string(hit.line) + ": " + Cp437ToUtf8(line) + "\n");
-  }
+  const SearchOutcome outcome = index.Search(query);
+  WriteHits(index, query, outcome.hits, output);
   for (std::size_t n = 0; n < index.DocumentCount(); ++n) {
     if (index.Readable(n)) continue;
     const char* file = index.Document(n).file_name;
@@ -91,12 +131,12 @@ int RunSearch(const std::vector<std::string>& words, const DocumentList& documen
   return outcome.hits.empty() || outcome.unread > 0 ? kCommandFailed : kCommandDone;
 }
 
-int RunShow(const std::string& wanted, bool list, const DocumentList& documents) {
+int RunShow(const std::string& wanted, bool list, bool raw, const DocumentList& documents) {
   if (list) return ListDocuments(documents);
   const auto found = std::find_if(documents.begin(), documents.end(),
                                   [&wanted](const TitledDocument& document) { return Names(document, wanted); });
   if (found == documents.end()) FailCommand("no document is called '" + wanted + "' (keldora show --list lists them)");
-  WriteDocument(*found);
+  WriteDocument(*found, raw);
   return kCommandDone;
 }
 

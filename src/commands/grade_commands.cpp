@@ -95,11 +95,13 @@ int RunSheet(const std::string& typed, Format format) {
 
 int RunCompare(const std::vector<std::string>& typed, Format format) {
   LoadGradesForCommand();
-  const std::vector<const Grade*> grades = NamedGrades(typed);
-  if (grades.size() < static_cast<std::size_t>(kFewestCompared) || grades.size() > static_cast<std::size_t>(kMostCompared)) {
-    Complain("compare takes 2 to 4 different grades; " + std::to_string(grades.size()) + " named");
+  const std::optional<std::vector<const Grade*>> named = NamedGrades(typed);
+  if (!named || named->size() < static_cast<std::size_t>(kFewestCompared)) {
+    Complain("compare takes " + std::to_string(kFewestCompared) + " to " + std::to_string(kMostCompared) +
+             " different grades, not " + (named ? std::to_string(named->size()) : "more"));
     return kWrongCommandLine;
   }
+  const std::vector<const Grade*>& grades = *named;
   if (format == Format::kText)
     Out(ComparisonText(grades));
   else

@@ -8,6 +8,7 @@
 #include "grades/compared_values.h"
 #include "grades/grade_texts.h"
 #include "base/cp437.h"
+#include "grades/families_file.h"
 
 namespace keldora {
 namespace {
@@ -55,6 +56,7 @@ OutputRecord GradeRecord(const Grade& grade, UnitSystem units) {
   const AlloyRow& alloy = AlloyOf(grade);
   OutputRecord record = GradeListRecord(grade);
   record.push_back({"common_name", TextOf(alloy.CommonName)});
+  record.push_back({"family", TextOf(FamilyOf(grade))});
   AddProperties(record, MechanicalCompared(), grade, units);
   AddProperties(record, PhysicalCompared(), grade, units);
   AddProperties(record, CompositionCompared(), grade, units);

@@ -9,7 +9,7 @@
 
 namespace keldora {
 
-// Designations, common name, every property of the comparison, the other elements, the PREN,
+// Designations, common name, family, every property of the comparison, the other elements, the PREN,
 // the filler metal and the typical application.
 OutputRecord GradeRecord(const Grade& grade, UnitSystem units);
 // What `keldora grades` lists: the designation, the UNS and EN numbers and the EN name.

@@ -83,6 +83,8 @@ std::string CsvLine(const std::vector<std::string>& fields) {
   return line + "\r\n";
 }
 
+std::string FieldText(const FieldValue& value) { return CsvField(value); }
+
 double ShortestDecimal(float value) {
   char digits[32];
   const auto result = std::to_chars(digits, digits + sizeof digits, value);

@@ -29,6 +29,10 @@ double ShortestDecimal(float value);
 // A value rounded to `decimals` places, as it is shown.
 double RoundedDecimal(double value, int decimals);
 
+// A value as a CSV field holds it before quoting: a number in its shortest form, whole ones
+// without a decimal point; empty for no value.
+std::string FieldText(const FieldValue& value);
+
 // One CSV line of the fields, with its CR LF.
 std::string CsvLine(const std::vector<std::string>& fields);
 

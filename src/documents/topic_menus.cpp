@@ -56,6 +56,7 @@ const TopicItem kCorrosionItems[] = {
     {"  F. Pitting and Crevice Corrosion", {"RESISTANCE TO PITTING AND CREVICE CORROSION",
      "PITTING.TXT"}},
     {"  G. Galvanic Corrosion", {"GALVANIC CORROSION", "GALVANIC.TXT"}},
+    {"  H. Corrosion Resistance Class", {"CORROSION RESISTANCE CLASS (EN 1993-1-4)", "CRCLASS.TXT"}},
 };
 
 const TopicItem kFormsItems[] = {

@@ -22,6 +22,12 @@ constexpr int kHighestTop = 3;
 // The title, its rule, the lines, an empty row, the prompt, and the box's own two rows.
 constexpr int kRowsBesideLines = 6;
 constexpr std::string_view kReturnPrompt = " Touch any key to return ";
+constexpr std::string_view kMorePrompt = " Touch any key for more ";
+// The most lines one part of a page holds: the box from kHighestTop to row 24 (a box's last
+// row must stand above the bottom row, where its line ends would scroll).
+constexpr std::size_t kMostLines = 24 - kHighestTop + 1 - kRowsBesideLines;
+
+HelpLinesSource g_more[static_cast<std::size_t>(HelpKind::kMessagePrompt) + 1] = {};
 
 const HelpScope* g_innermost = nullptr;
 HelpKind g_kind = HelpKind::kMainMenu;
@@ -53,19 +59,18 @@ void DrawLine(int row, const HelpLine& line) {
   WriteCharacters(line.meaning);
 }
 
-void DrawPage(const HelpPage& page) {
-  std::vector<HelpLine> lines(page.lines.begin(), page.lines.end());
-  lines.insert(lines.end(), KeysAnywhere().begin(), KeysAnywhere().end());
+void DrawPage(std::string_view title, std::span<const HelpLine> lines, bool more) {
   const int height = static_cast<int>(lines.size()) + kRowsBesideLines;
   const int top = std::max(kHighestTop, 1 + (kScreenRows - height) / 2);
   const int bottom = top + height - 1;
   BlankBox(top, bottom);
-  DrawTitledBox(kLeft, kRight, top, bottom, std::string(page.title));
+  DrawTitledBox(kLeft, kRight, top, bottom, std::string(title));
   int row = top + 3;
   for (const HelpLine& line : lines) DrawLine(row++, line);
-  MoveCursor(bottom - 1, CentredColumn(kLeft, kRight - kLeft + 1, kReturnPrompt.size()));
+  const std::string_view prompt = more ? kMorePrompt : kReturnPrompt;
+  MoveCursor(bottom - 1, CentredColumn(kLeft, kRight - kLeft + 1, prompt.size()));
   SetColors(0, 7);
-  WriteCharacters(kReturnPrompt);
+  WriteCharacters(prompt);
   SetColors(7, 1);
 }
 
@@ -90,12 +95,24 @@ HelpScope::~HelpScope() {
   g_kind = outer_kind_;
 }
 
+void SetMoreHelpLines(HelpKind kind, HelpLinesSource source) { g_more[static_cast<std::size_t>(kind)] = source; }
+
 void ShowHelpPage(HelpKind kind) {
+  const HelpPage& page = HelpPageFor(kind);
+  const HelpLinesSource source = g_more[static_cast<std::size_t>(kind)];
+  const std::vector<HelpText> more = source ? source() : std::vector<HelpText>{};
+  std::vector<HelpLine> lines(page.lines.begin(), page.lines.end());
+  for (const HelpText& line : more) lines.push_back({line.keys, line.meaning});
+  lines.insert(lines.end(), KeysAnywhere().begin(), KeysAnywhere().end());
   const ConsoleState screen = Console();
-  ResetTextWindow();
-  SetCursorVisible(false);
-  DrawPage(HelpPageFor(kind));
-  WaitForAnyKeyOnPage();
+  for (std::size_t first = 0; first < lines.size(); first += kMostLines) {
+    const std::size_t count = std::min(kMostLines, lines.size() - first);
+    RestoreConsole(screen);
+    ResetTextWindow();
+    SetCursorVisible(false);
+    DrawPage(page.title, std::span<const HelpLine>(lines).subspan(first, count), first + count < lines.size());
+    WaitForAnyKeyOnPage();
+  }
   RestoreConsole(screen);
 }
 

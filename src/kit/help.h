@@ -4,7 +4,9 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace keldora {
 
@@ -22,6 +24,7 @@ enum class HelpKind {
   kWeightTable,
   kCalculatorMenu,
   kCalculator,
+  kCorrosionClass,
   kPrintOffer,
   kSpaceBarPrompt,
   kMessagePrompt,
@@ -42,6 +45,15 @@ const HelpPage& HelpPageFor(HelpKind kind);
 // The lines every page ends with: the keys that act anywhere.
 std::span<const HelpLine> KeysAnywhere();
 
+// Lines a kind's page shows after its own, made when the page is shown by what knows them (the
+// alloy list's condition keys come from the grades' records, in the units in use).
+struct HelpText {
+  std::string keys;
+  std::string meaning;
+};
+using HelpLinesSource = std::vector<HelpText> (*)();
+void SetMoreHelpLines(HelpKind kind, HelpLinesSource source);
+
 // While one lives, the help keys show the page of its kind; the innermost one counts, so a
 // prompt over a screen shows its own keys and the screen's come back after it.
 class HelpScope {
@@ -57,7 +69,8 @@ class HelpScope {
 };
 
 // Shows the page over the screen, waits for any key (or a click) and puts the screen back,
-// cells, cursor, colours and text window as they were.
+// cells, cursor, colours and text window as they were. A page with more lines than the screen
+// holds is shown in parts, a key turning to the next.
 void ShowHelpPage(HelpKind kind);
 
 }  // namespace keldora

@@ -72,6 +72,8 @@ constexpr HelpLine kTopicMenu[] = {
 
 constexpr HelpLine kAlloyPicker[] = {
     {"Designation", "Type it (304, 17-4PH), then ENTER"},
+    {"Conditions", "KEY OP VALUE: pren>=32 family=duplex lists"},
+    {"", "the grades that meet all, best first"},
     {"0, ENTER alone", "Back, without choosing an alloy"},
     {"Backspace, ESC", "Erase the last character, the line"},
     {"Mouse", "A click on an alloy chooses it"},
@@ -89,9 +91,17 @@ constexpr HelpLine kPropertySheet[] = {
 constexpr HelpLine kPropertyGuide[] = {
     {"1 to 5", "Read the document of that number"},
     {"C", "The next page of the guide"},
+    {"E", "Corrosion resistance class (EN 1993-1-4)"},
     {"P", "Print this page"},
     {"Any other key", "Back to the main menu"},
     {"? or F1", "This page"},
+};
+
+constexpr HelpLine kCorrosionClass[] = {
+    {"1 to 7", "The line of the table that fits, then ENTER"},
+    {"ENTER alone", "Back to the guide"},
+    {"Backspace, ESC", "Erase the last character, the line"},
+    {"F1", "This page"},
 };
 
 constexpr HelpLine kWeightTable[] = {
@@ -162,6 +172,7 @@ constexpr KindPage kPages[] = {
     {HelpKind::kWeightTable, {"Keys of the weight table", kWeightTable}},
     {HelpKind::kCalculatorMenu, {"Keys of the weight calculators", kCalculatorMenu}},
     {HelpKind::kCalculator, {"Keys of the calculator", kCalculator}},
+    {HelpKind::kCorrosionClass, {"Keys of the corrosion resistance class", kCorrosionClass}},
     {HelpKind::kPrintOffer, {"Keys of the print offer", kPrintOffer}},
     {HelpKind::kSpaceBarPrompt, {"Keys of this page", kSpaceBarPrompt}},
     {HelpKind::kMessagePrompt, {"Keys of this message", kMessagePrompt}},

@@ -74,7 +74,9 @@ std::size_t ShownFrom(std::string_view line, const std::vector<TextSpan>& marks)
   return mark.end - std::min(mark.end, from) <= kLineWidth ? std::max(from, first) : mark.begin;
 }
 
-void DrawResultLine(std::string_view slot, const LineQuery& query) {
+// Bright white marks on the blue rows, as the viewer's; on the light grey bar, where bright
+// white can hardly be read, blue.
+void DrawResultLine(std::string_view slot, const LineQuery& query, bool under_bar) {
   const std::string_view line = slot.substr(std::min<std::size_t>(1, slot.size()));
   const std::vector<TextSpan> marks = query.Marks(line);
   const std::string printable = Printable(line);
@@ -82,7 +84,7 @@ void DrawResultLine(std::string_view slot, const LineQuery& query) {
   std::vector<TextSpan> shifted;
   for (const TextSpan& mark : marks)
     if (mark.end > from) shifted.push_back({std::max(mark.begin, from) - from, mark.end - from});
-  WriteMarkedText(Fitted(std::string_view(printable).substr(from), kLineWidth), shifted);
+  WriteMarkedText(Fitted(std::string_view(printable).substr(from), kLineWidth), shifted, under_bar ? 1 : 15);
 }
 
 void DrawResultRow(int row, const LibraryIndex& index, const LineQuery& query, const ResultList& list,
@@ -94,7 +96,7 @@ void DrawResultRow(int row, const LibraryIndex& index, const LineQuery& query, c
   const std::string number = std::to_string(hit.line);
   WriteCharacters(" " + Fitted(Printable(index.Document(hit.document).title), kTitleWidth) + " " +
                   std::string(kNumberWidth - std::min(kNumberWidth, number.size()), ' ') + number + "  ");
-  DrawResultLine(index.Line(hit), query);
+  DrawResultLine(index.Line(hit), query, under_bar);
   WriteCharacters(" ");
   SetColors(7, 1);
 }

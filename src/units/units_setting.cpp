@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/excerpt.h"
 #include "base/exit_notes.h"
 #include "units/settings_file.h"
 #include "units/unit_system.h"
@@ -135,7 +136,7 @@ void LoadUnitsSetting(const UnitsSources& sources) {
     if (const std::optional<UnitSystem> chosen = ParseUnitSystem(*sources.variable)) {
       CurrentUnits = *chosen;
     } else {
-      AddExitNote("KELDORA_UNITS=" + *sources.variable + ": neither si nor us; ignored");
+      AddExitNote("KELDORA_UNITS=" + Excerpt(*sources.variable) + ": neither si nor us; ignored");
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -170,6 +171,52 @@ TEST(Picker, BlanksAroundAndSharedNumbersAreRefused) {
     EXPECT_EQ(shot.Text(20, 15, static_cast<int>(test.message.size())), test.message) << shot.Dump();
     EXPECT_FALSE(CurrentAlloy.has_value());
   }
+}
+
+}  // namespace
+}  // namespace keldora::testing
+
+namespace keldora::testing {
+namespace {
+
+// A folder with everything the program reads.
+void CopyRunFolder(const TempFolder& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(RunFolder()))
+    if (entry.is_regular_file()) folder.CopyFromRunFolder(entry.path().filename().string());
+}
+
+// Conditions at the alloy list list the grades that meet them, best first by the first key,
+// over the list; a designation typed then opens as usual.
+TEST(PickerConditions, ListsTheMatchesBestFirstAndThenOpensOne) {
+  TempFolder folder;
+  CopyRunFolder(folder);
+  ProgramRun run(folder.path());
+  run.Keys("j").Line("pren>=32 family=duplex").Snap().Line("chromium_pct>24").Snap();
+  run.Line("bogus=1").Snap().Key(kEnterKey).Line("2507").Snap().Keys("x").Key(kEnterKey).Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  const Shot& duplex = run.ShotAt(0);
+  EXPECT_EQ(duplex.Row(4).substr(0, 50), std::string("  Grades with pren>=32 family=duplex, best first: ")) << duplex.Dump();
+  EXPECT_EQ(duplex.Row(6).substr(0, 32), std::string(" 2507   42.68    2205   35.945  ")) << duplex.Dump();
+  EXPECT_EQ(duplex.Row(7), std::string(80, ' ')) << "the list of all grades is gone";
+  EXPECT_EQ(duplex.Row(17), std::string(80, ' ')) << duplex.Dump();
+  const Shot& chromium = run.ShotAt(1);
+  EXPECT_EQ(chromium.Row(6).substr(0, 16), std::string(" 310    25      ")) << chromium.Dump() << "ties in the list's order";
+  EXPECT_NE(chromium.Row(6).find("2507"), std::string::npos);
+  const Shot& refused = run.ShotAt(2);
+  EXPECT_NE(refused.Row(20).find("No condition key is named bogus!   Try again!"), std::string::npos) << refused.Dump();
+  EXPECT_NE(run.ShotAt(3).Dump().find("UNS: S32750"), std::string::npos) << "the sheet of 2507" << run.ShotAt(3).Dump();
+  EXPECT_EQ(run.ShotAt(3).Row(4).find("Grades with"), std::string::npos) << "the sheet, not the list" << run.ShotAt(3).Dump();
+}
+
+TEST(PickerConditions, TheHelpPageShowsEveryKeyWithAnExample) {
+  TempFolder folder;
+  CopyRunFolder(folder);
+  ProgramRun run(folder.path());
+  run.Keys("j").Key(kF1Key).Snap().Keys("x").Snap().Keys("x").Key(kEnterKey).Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  const std::string pages = run.ShotAt(0).Dump() + run.ShotAt(1).Dump();
+  for (const char* example : {"pren>=", "family=", "chromium_pct>=", "yield_strength_psi>=", "designation="})
+    EXPECT_NE(pages.find(example), std::string::npos) << example << pages;
 }
 
 }  // namespace

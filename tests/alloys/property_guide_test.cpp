@@ -153,3 +153,44 @@ TEST_F(PropertyGuide, SelectedNumberIsTheKeysCharacterCode) {
 
 }  // namespace
 }  // namespace keldora::testing
+
+namespace keldora::testing {
+namespace {
+
+// E in the guide asks the three factors of the corrosion resistance class, line by line, and
+// shows the class with the grades of the bundled tables beside their EN numbers.
+TEST(CorrosionClassScreen, AsksTheFactorsAndShowsAndPrintsTheClass) {
+  TempFolder folder;
+  for (const char* name : {"Select1.TXT", "YOVADATA", "YOVAMODERN", "designations.tsv"}) folder.CopyFromRunFolder(name);
+  ProgramRun run(folder.path());
+  // 500 m from the Atlantic coast (line 4, F1 -7), clean air (0), washed by rain (0).
+  run.Keys("bE").Snap().Keys("9\r").Snap().Keys("4\r").Snap().Keys("1\r1\r").Snap().Keys("p").Snap();
+  run.Key(kEnterKey).Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  const Shot& chlorides = run.ShotAt(0);
+  EXPECT_NE(chlorides.Row(4).find("F1: Exposure to chlorides"), std::string::npos) << chlorides.Dump();
+  EXPECT_NE(chlorides.Row(10).find("4.    -7   High risk"), std::string::npos) << chlorides.Dump();
+  EXPECT_EQ(run.ShotAt(1).Row(4), chlorides.Row(4)) << "9 names no line: asked again";
+  EXPECT_NE(run.ShotAt(2).Row(4).find("F2: Exposure to sulphur dioxide"), std::string::npos);
+  const Shot& answer = run.ShotAt(3);
+  EXPECT_NE(answer.Dump().find("CRF = F1 + F2 + F3 = -7: corrosion resistance class III"), std::string::npos)
+      << answer.Dump();
+  EXPECT_NE(answer.Dump().find("1.4404 (316L)"), std::string::npos);
+  EXPECT_NE(answer.Dump().find("1.4462 (2205)"), std::string::npos);
+  EXPECT_EQ(answer.Dump().find("1.4301"), std::string::npos) << "class II does not qualify";
+  EXPECT_NE(run.Printed().find("corrosion resistance class III"), std::string::npos);
+  EXPECT_NE(run.Printed().find("1.4410 (2507)"), std::string::npos);
+}
+
+TEST(CorrosionClassScreen, InsideAsksNoCleaningAndEnterAloneGoesBack) {
+  TempFolder folder;
+  folder.CopyFromRunFolder("Select1.TXT");
+  ProgramRun run(folder.path());
+  run.Keys("bE1\r1\r").Snap().Key(kEnterKey).Keys("E").Snap().Key(kEnterKey).Snap().Key(kEnterKey).Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  EXPECT_NE(run.ShotAt(0).Dump().find("corrosion resistance class I   "), std::string::npos) << run.ShotAt(0).Dump();
+  EXPECT_EQ(run.ShotAt(2).Row(25).substr(0, 30), std::string(" For more information, Select ")) << "back at the guide";
+}
+
+}  // namespace
+}  // namespace keldora::testing

@@ -60,9 +60,10 @@ TEST_F(DataFolderTest, PlacesAreTakenInOrder) {
       {"the variable first, whatever the current folder holds", Other().string(), {"YOVADATA"}, Other()},
       {"an empty variable counts as unset", "", {"YOVADATA"}, Current()},
       {"the current folder when it holds the alloy file", std::nullopt, {"YOVADATA"}, Current()},
-      {"or one document, in any letter case", std::nullopt, {"economic.txt"}, Current()},
-      {"or a page", std::nullopt, {"Select2.TXT"}, Current()},
-      {"other files do not count", std::nullopt, {"notes.txt", "YOVADATA.bak"}, Installed()},
+      {"in any letter case", std::nullopt, {"yovadata"}, Current()},
+      {"a file named like a document does not count", std::nullopt, {"Silver.txt", "ECONOMIC.TXT"}, Installed()},
+      {"nor a page", std::nullopt, {"Select2.TXT"}, Installed()},
+      {"nor other files", std::nullopt, {"notes.txt", "YOVADATA.bak"}, Installed()},
       {"the installed folder when the current one is empty", std::nullopt, {}, Installed()},
   };
   const Case moved[] = {
@@ -95,7 +96,7 @@ TEST_F(DataFolderTest, NoFolderIsOneLineNamingWhatWasTried) {
       {(tree_.path() / "missing").string(), "KELDORA_DATA=" + (tree_.path() / "missing").string() + ": no such folder"},
       {(tree_.path() / "a-file").string(), "KELDORA_DATA=" + (tree_.path() / "a-file").string() + ": not a folder"},
       {std::nullopt, "no data found: " + Current().string() +
-                         " holds neither YOVADATA nor any of the documents, there is no folder " +
+                         " holds no YOVADATA, there is no folder " +
                          (tree_.path() / "none").string() + " nor " + BesideProgram().string() +
                          ", and KELDORA_DATA is not set (see keldora --help)"},
   };
@@ -111,7 +112,7 @@ TEST_F(DataFolderTest, NoFolderIsOneLineNamingWhatWasTried) {
   const DataFolderChoice same =
       ChooseDataFolder({std::nullopt, Current(), tree_.path() / "none", tree_.path() / "none/"});
   EXPECT_EQ(same.problem, "no data found: " + Current().string() +
-                              " holds neither YOVADATA nor any of the documents, there is no folder " +
+                              " holds no YOVADATA, there is no folder " +
                               (tree_.path() / "none").string() + ", and KELDORA_DATA is not set (see keldora --help)");
   EXPECT_EQ(Entries(tree_.path()), before) << "looking creates nothing";
   EXPECT_EQ(DataFolder(), Other()) << "and leaves the files layer's folder alone";

@@ -73,7 +73,7 @@ TEST(Layering, EachFolderIncludesOnlyItsOwnAndLowerLayers) {
 // The grade model serves the screens, the printouts and the commands alike, so it must not
 // need a screen: nothing of the kit or the console, let alone the terminal.
 TEST(Layering, TheGradeModelAndTheUnitsLieBelowTheScreens) {
-  for (const std::string folder : {"grades", "units"}) {
+  for (const std::string folder : {"grades", "units", "corrosion_class"}) {
     const std::set<std::string> allowed = Allowed(folder);
     for (const std::string screen : {"kit", "console", "terminal", "alloys"})
       EXPECT_EQ(allowed.count(screen), 0u) << folder << " reaches " << screen;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -23,8 +24,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Whether the text is the expected one, where "..." in it stands for any text (the list of
+// commands grows as commands are added).
+bool Matches(const std::string& text, const std::string& expected) {
+  std::vector<std::string> pieces;
+  for (std::size_t from = 0;;) {
+    const std::size_t gap = expected.find("...", from);
+    pieces.push_back(expected.substr(from, gap - from));
+    if (gap == std::string::npos) break;
+    from = gap + 3;
+  }
+  if (pieces.size() == 1) return text == expected;
+  if (!text.starts_with(pieces.front()) || !text.ends_with(pieces.back())) return false;
+  std::size_t at = pieces.front().size();
+  for (std::size_t i = 1; i + 1 < pieces.size(); ++i) {
+    at = text.find(pieces[i], at);
+    if (at == std::string::npos) return false;
+    at += pieces[i].size();
+  }
+  return at + pieces.back().size() <= text.size();
+}
+
+// Every refusal is one line in the program's words naming what is wrong and what is taken, with
+// status 2; the edges of the command line (--, a flag given a value) among them.
 TEST(CommandLine, OptionsAndWrongArguments) {
-  const TempFolder folder;  // no data: none is needed to answer an option
+  const TempFolder folder;  // no data: none is needed to answer an option or refuse a line
   const struct {
     std::string arguments;
     int status;
@@ -35,26 +59,91 @@ TEST(CommandLine, OptionsAndWrongArguments) {
       {"-V", 0, "keldora 1.00\n", ""},
       {"--help", 0, "Usage: keldora [-h | --help | -V | --version]\n", ""},
       {"-h", 0, "Usage: keldora [-h | --help | -V | --version]\n", ""},
-      {"sheet --help", 0, "The property sheet of one grade, as the screen shows it.\nUsage: keldora sheet", ""},
-      {"--versions", 2, "", "keldora: unknown option '--versions'; try 'keldora --help'\n"},
-      {"ECONOMIC.TXT", 2, "", "keldora: unexpected argument 'ECONOMIC.TXT'; try 'keldora --help'\n"},
-      {"sheet 316 extra", 2, "", "keldora: unexpected argument 'extra'; try 'keldora sheet --help'\n"},
-      {"sheet 316 --units metric", 2, "",
-       "keldora: sheet: --units: metric not in {si,us}; try 'keldora sheet --help'\n"},
-      {"compare 304 --format csv", 2, "",
-       "keldora: compare: GRADE: At least 2 required but received 1; try 'keldora compare --help'\n"},
+      {"sheet --help", 0, "Usage: keldora sheet GRADE [--units si|us] [--format text|csv|json]\n\nThe property sheet", ""},
+      {"compare -h", 0, "Usage: keldora compare GRADE... [--units si|us]", ""},
+      {"--versions", 2, "", "keldora: unknown option '--versions'; keldora takes --version, --help or a command; try 'keldora --help'\n"},
+      {"ECONOMIC.TXT", 2, "", "keldora: no command is called 'ECONOMIC.TXT'; the commands are grades, sheet, ...; try 'keldora --help'\n"},
+      {"-- bogus", 2, "", "keldora: no command is called 'bogus'; the commands are grades, ...; try 'keldora --help'\n"},
+      {"-- --help", 2, "", "keldora: no command is called '--help'; the commands are grades, ...; try 'keldora --help'\n"},
+      {"--help=foo", 2, "", "keldora: --help takes no value, not 'foo'; try 'keldora --help'\n"},
+      {"--version=2", 2, "", "keldora: --version takes no value, not '2'; try 'keldora --help'\n"},
+      {"grades --help=foo", 2, "", "keldora: grades: --help takes no value, not 'foo'; try 'keldora grades --help'\n"},
+      {"show --list=yes", 2, "", "keldora: show: --list takes no value, not 'yes'; try 'keldora show --help'\n"},
+      {"show -l3", 2, "", "keldora: show: -l takes no value, not '3'; try 'keldora show --help'\n"},
+      {"-Vx", 2, "", "keldora: unknown option '-x'; keldora takes --version, --help or a command; try 'keldora --help'\n"},
+      {"--units si grades", 2, "",
+       "keldora: unknown option '--units'; keldora takes --version, --help or a command (the options of grades follow "
+       "its name); try 'keldora grades --help'\n"},
+      {"nonsense grades", 2, "", "keldora: no command is called 'nonsense'; the commands are grades, ...; try 'keldora --help'\n"},
+      {"grades --format csv --format json", 2, "", "keldora: grades: --format takes one value, not 2; try 'keldora grades --help'\n"},
+      {"sheet 316 extra", 2, "", "keldora: sheet takes only GRADE, not also 'extra'; try 'keldora sheet --help'\n"},
+      {"grades extra", 2, "", "keldora: grades takes no arguments, not 'extra'; try 'keldora grades --help'\n"},
+      {"grades -- --units", 2, "", "keldora: grades takes no arguments, not '--units'; try 'keldora grades --help'\n"},
+      {"grades --frobnicate", 2, "",
+       "keldora: grades: unknown option '--frobnicate'; it takes --units, --format or --help; try 'keldora grades --help'\n"},
+      {"sheet 316 --units metric", 2, "", "keldora: sheet: --units takes si or us, not 'metric'; try 'keldora sheet --help'\n"},
+      {"sheet 316 --format", 2, "", "keldora: sheet: --format needs a value: text, csv or json; try 'keldora sheet --help'\n"},
+      {"sheet", 2, "", "keldora: sheet needs GRADE: a designation: ...; try 'keldora sheet --help'\n"},
+      {"compare", 2, "", "keldora: compare needs GRADE: two to four designations, ...; try 'keldora compare --help'\n"},
+      {"weight cone 304 1in", 2, "",
+       "keldora: weight: SHAPE takes plate, bar, wire or pipe..., not 'cone'; try 'keldora weight --help'\n"},
+      {"weight plate", 2, "", "keldora: weight needs GRADE: a designation; try 'keldora weight --help'\n"},
+      {"search", 2, "", "keldora: search needs WORD: ...; try 'keldora search --help'\n"},
+      {"show", 2, "", "keldora: show needs DOCUMENT (a title or a file name) or --list; try 'keldora show --help'\n"},
+      {"sheet \"$(head -c 100000 /dev/zero | tr '\\0' x)\" --format csv --units x", 2, "",
+       "keldora: sheet: --units takes si or us, not 'x'; try 'keldora sheet --help'\n"},
+      {"sheet 316 --units \"$(head -c 100000 /dev/zero | tr '\\0' x)\"", 2, "",
+       "keldora: sheet: --units takes si or us, not 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx... (100000 bytes)'; "
+       "try 'keldora sheet --help'\n"},
       {"--version >/dev/full", 1, "", "keldora: cannot write to standard output: No space left on device\n"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.substr(0, 80));
     const Outcome outcome = RunKeldora(folder.path(), c.arguments);
-    EXPECT_EQ(outcome.status, c.status) << c.arguments;
-    EXPECT_EQ(outcome.out.substr(0, c.out.size()), c.out) << c.arguments;
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.out.substr(0, c.out.size()), c.out);
     if (c.out.empty()) {
-      EXPECT_EQ(outcome.out, "") << c.arguments;
+      EXPECT_EQ(outcome.out, "");
     }
-    EXPECT_EQ(outcome.err, c.err) << c.arguments;
+    EXPECT_TRUE(Matches(outcome.err, c.err)) << outcome.err;
   }
   EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+// Every help fits 80 columns without a terminal, and a narrow terminal's width on one.
+TEST(CommandLine, HelpFitsItsWidth) {
+  const TempFolder folder;
+  for (const char* command : {"", "grades ", "sheet ", "compare ", "weight ", "search ", "show ", "export "}) {
+    SCOPED_TRACE(command);
+    const Outcome outcome = RunKeldora(folder.path(), std::string(command) + "--help");
+    ASSERT_EQ(outcome.status, 0);
+    std::size_t widest = 0;
+    for (std::size_t at = 0, end; at < outcome.out.size(); at = end + 1) {
+      end = outcome.out.find('\n', at);
+      widest = std::max(widest, end - at);
+    }
+    EXPECT_LE(widest, 80u) << outcome.out;
+    EXPECT_GT(widest, 60u) << "help uses the width it has";
+  }
+}
+
+// On a terminal, help is wrapped for its width when that is narrower than 80 columns.
+TEST(CommandLine, HelpOnANarrowTerminalFitsItsWidth) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  const TempFolder folder;
+  TmuxSession terminal(folder.path(),
+                       "sh -c 'stty cols 50; " + std::string(KELDORA_BINARY) + " weight --help; echo END; sleep 30'");
+  ASSERT_TRUE(terminal.WaitFor("END")) << terminal.Debug();
+  std::size_t widest = 0;
+  std::string text;
+  for (std::string row : terminal.CaptureWithHistory()) {
+    row.erase(row.find_last_not_of(' ') + 1);
+    widest = std::max(widest, row.size());
+    text += row + "\n";
+  }
+  EXPECT_LE(widest, 50u) << text;
+  EXPECT_GT(widest, 40u) << text;
+  EXPECT_NE(text.find("Usage: keldora weight SHAPE GRADE"), std::string::npos) << text;
 }
 
 // What the user typed or set comes back on standard error with its control characters made
@@ -64,7 +153,8 @@ TEST(CommandLine, StandardErrorShowsControlCharactersAsEscapes) {
   const struct {
     std::string arguments, environment, err;
   } cases[] = {
-      {"\"$(printf 'x\\033[2J')\"", "", "keldora: unexpected argument 'x\\e[2J'; try 'keldora --help'\n"},
+      {"\"--$(printf 'x\\033[2J')\"", "",
+       "keldora: unknown option '--x\\e[2J'; keldora takes --version, --help or a command; try 'keldora --help'\n"},
       {"", "KELDORA_DATA=\"$(printf '/nowhere\\033]0;t\\007')\"",
        "keldora: KELDORA_DATA='/nowhere'$'\\033'']0;t'$'\\007': no such folder\n"},
   };
@@ -118,7 +208,7 @@ TEST(DataFolder, NoneFoundEndsBeforeTheScreenWithOneLine) {
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.out, "");
   EXPECT_EQ(none.err, "keldora: no data found: " + folder.path().string() +
-                          " holds neither YOVADATA nor any of the documents, there is no folder " +
+                          " holds no YOVADATA, there is no folder " +
                           beside.string() + " nor " + KELDORA_INSTALLED_DATA +
                           ", and KELDORA_DATA is not set (see keldora --help)\n");
   const Outcome missing = RunKeldora(folder.path(), "", "KELDORA_DATA=no-such-folder");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/cp437.h"
+#include "grades/alloy_file_fixture.h"
 #include "support/binary_run.h"
 #include "support/data_files.h"
 #include "support/program_harness.h"
@@ -58,8 +59,14 @@ const OutputCase kOutputs[] = {
     {"weight pipe 304 2in 0.25in 20ft --units us", "weight_pipe_304.txt"},
     {"weight wire 304 12 100ft --units si --format csv", "weight_wire_304_si.csv"},
     {"search pitting chloride --units us", "search_pitting_chloride.txt"},
+    {"search pitting chloride --format csv", "search_pitting_chloride.csv"},
+    {"search chloride --count", "search_chloride_count.txt"},
+    {"search pitting chloride -l", "search_pitting_chloride_files.txt"},
     {"show --list", "show_list.txt"},
     {"export --units us --format csv", "export.csv"},
+    {"find 'pren>=32' 'yield_strength_mpa>=450' --units si", "find_pren_yield_si.txt"},
+    {"crc --sea 0.5 --so2 5 --washing rain", "crc_sea_500m.txt"},
+    {"crc --f1 -3 --f2 0 --f3 0 --format csv", "crc_ii.csv"},
 };
 
 TEST(Commands, EachWritesWhatItsFileHolds) {
@@ -101,6 +108,51 @@ TEST(Commands, JsonReadsBackAsItsFileReads) {
   EXPECT_NEAR(plate.at("weight_kg").get<double>(), 151.54, 0.005);
 }
 
+// Names of choices in any letter case, grades between blanks or commas as the alloy list
+// reads them, and words after --, give what the plain line gives.
+TEST(Commands, ChoicesInAnyCaseAndGradesBetweenCommas) {
+  const struct {
+    const char* plain;
+    const char* written;
+  } cases[] = {
+      {"grades --format csv --units us", "grades --format CSV --units US"},
+      {"compare 304 316 --format json --units si", "compare 304 316 --format Json --units SI"},
+      {"weight plate 304 1in 2in 3in --units us", "weight PLATE 304 1in 2in 3in --units Us"},
+      {"compare 304L 316L --units us", "compare 304L,316L --units us"},
+      {"compare 304L 316L --units us", "compare 304L, 316L --units us"},
+      {"compare 304L 316L 2205 --units us", "compare '304L 316L' ,2205 --units us"},
+      {"grades", "-- grades"},                                        // a command may follow --
+      {"sheet 316L --units us", "sheet --units us -- 316L"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.written);
+    const Outcome plain = OnBundledData(test.plain);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const Outcome written = OnBundledData(test.written);
+    EXPECT_EQ(written.status, 0);
+    EXPECT_EQ(written.err, "");
+    EXPECT_EQ(written.out, plain.out);
+  }
+}
+
+// CSV and JSON keep their keys and units whatever the guide remembers; text follows it.
+TEST(Commands, RecordsFollowOnlyTheUnitsOption) {
+  const TempFolder config;
+  fs::create_directories(config.path() / "keldora");
+  Write(config.path() / "keldora/settings", "units = si\n");
+  const std::string environment =
+      "KELDORA_DATA='" + RunFolder().string() + "' XDG_CONFIG_HOME='" + config.path().string() + "'";
+  const Outcome json = RunKeldora(config.path(), "sheet 316 --format json", environment);
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_TRUE(nlohmann::json::parse(json.out).contains("tensile_strength_psi"));
+  const Outcome csv = RunKeldora(config.path(), "export --format csv", environment + " KELDORA_UNITS=si");
+  EXPECT_EQ(csv.out, ReadBytes(kExpected / "export.csv")) << "in US units, as without a setting";
+  const Outcome asked = RunKeldora(config.path(), "sheet 316 --format json --units si", environment);
+  EXPECT_TRUE(nlohmann::json::parse(asked.out).contains("tensile_strength_mpa"));
+  const Outcome text = RunKeldora(config.path(), "sheet 316", environment);
+  EXPECT_NE(text.out.find("MPa"), std::string::npos) << text.out;
+}
+
 // A document is shown as its file holds it, in UTF-8 with line feeds.
 TEST(Commands, ShowWritesTheWholeDocument) {
   const Outcome outcome = OnBundledData("show 'heat treating of stainless steels'");
@@ -111,6 +163,47 @@ TEST(Commands, ShowWritesTheWholeDocument) {
   if (!expected.empty() && expected.back() != '\n') expected += '\n';
   EXPECT_EQ(outcome.out, Cp437ToUtf8(expected));
   EXPECT_EQ(OnBundledData("show heatreat").out, outcome.out) << "by its file name, without its extension";
+}
+
+// A document's control bytes reach standard output as escapes, which act on no terminal;
+// tabs stay, and --raw gives the bytes as they are.
+TEST(Commands, ControlBytesOfADocumentAreShownAsEscapes) {
+  const TempFolder data;
+  data.CopyFromRunFolder("YOVADATA");
+  data.Write("HeaTreat.txt", std::string("zqx\x1b[2J\tend\x07\x7f\x1b]0;title\x07\r\nnext\r\n"));
+  const std::string environment = "KELDORA_DATA='" + data.path().string() + "'";
+  const Outcome shown = RunKeldora(data.path(), "show heatreat", environment);
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  EXPECT_EQ(shown.out, "zqx\\e[2J\tend\\x07\\x7f\\e]0;title\\x07\nnext\n");
+  const Outcome raw = RunKeldora(data.path(), "show heatreat --raw", environment);
+  EXPECT_EQ(raw.out, "zqx\x1b[2J\tend\x07\x7f\x1b]0;title\x07\nnext\n");
+  const Outcome found = RunKeldora(data.path(), "search zqx", environment);
+  EXPECT_NE(found.out.find("zqx\\e[2J\tend\\x07"), std::string::npos) << found.out;
+  EXPECT_EQ(found.out.find('\x1b'), std::string::npos);
+}
+
+// So do the alloy file's, in the list, the text export and CSV; JSON escapes them its own way.
+TEST(Commands, ControlBytesOfTheAlloyFileAreShownAsEscapes) {
+  const TempFolder data;
+  AlloyRow row = FullAlloy();
+  row.CommonName = "Type\x1b[2J316\x07";
+  WriteAlloyFile(data, {row});
+  const std::string environment = "KELDORA_DATA='" + data.path().string() + "'";
+  const struct {
+    const char* arguments;
+    const char* shown;
+  } cases[] = {
+      {"export --format csv", "Type\\e[2J316\\x07"},
+      {"export --format json", "Type\\u001b[2J316\\u0007"},
+      {"export", "Type"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.arguments);
+    const Outcome outcome = RunKeldora(data.path(), test.arguments, environment);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find(test.shown), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find_first_of("\x1b\x07"), std::string::npos);
+  }
 }
 
 TEST(Commands, FailuresAndWrongCommandLinesEndWithTheirStatus) {
@@ -134,15 +227,19 @@ TEST(Commands, FailuresAndWrongCommandLinesEndWithTheirStatus) {
       {"search qqqzzz", "", 1, ""},  // as grep: nothing found, nothing said
       {"search qqqzzz", "KELDORA_DATA='" + one_lost.path().string() + "'", 1,
        "keldora: PITTING.TXT: not found in " + one_lost.path().string() + ", left out of the search\n"},
-      {"show", "", 2, "keldora: show: DOCUMENT is required (or --list); try 'keldora show --help'\n"},
-      {"compare 304 304", "", 2, "keldora: compare takes 2 to 4 different grades; 1 named\n"},
+      {"show", "", 2, "keldora: show needs DOCUMENT (a title or a file name) or --list; try 'keldora show --help'\n"},
+      {"compare 304 304", "", 2, "keldora: compare takes 2 to 4 different grades, not 1\n"},
+      {"compare 304,316,410,430,2205", "", 2, "keldora: compare takes 2 to 4 different grades, not more\n"},
+      {"compare '304, 2207'", "", 1, "keldora: no grade is named '2207' (keldora grades lists them)\n"},
+      {"compare 304 316 -- -410", "", 1, "keldora: no grade is named '-410' (keldora grades lists them)\n"},
+      {"-- sheet -- 316 317", "", 2, "keldora: sheet takes only GRADE, not also '316'; try 'keldora sheet --help'\n"},
       {"weight plate 304 48 96in 1in", "", 2,
        "keldora: '48' is not a dimension: a positive number and its unit, as 10mm, 0.25in, 3m or 10ft\n"},
       {"weight pipe 304 1in 0.6in 3m", "", 2, "keldora: the wall 0.6in is thicker than half the outside diameter 1in\n"},
       {"weight bar 304 1in", "", 2, "keldora: usage: keldora weight bar GRADE DIAMETER LENGTH (dimensions with units: "
                                     "10mm, 0.25in, 3m, 10ft)\n"},
       {"sheet 316 --format xml", "", 2,
-       "keldora: sheet: --format: xml not in {text,csv,json}; try 'keldora sheet --help'\n"},
+       "keldora: sheet: --format takes text, csv or json, not 'xml'; try 'keldora sheet --help'\n"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.arguments);

@@ -35,7 +35,7 @@ TEST(Completion, OffersCommandsOptionsShapesGradesAndDocuments) {
     std::string words;  // as bash splits them, the last one being completed
     std::string offered;
   } cases[] = {
-      {"\"\"", "grades sheet compare weight search show export -h --help -V --version"},
+      {"\"\"", "grades sheet compare weight search show export find crc -h --help -V --version"},
       {"sh", "sheet show"},
       {"sheet 17-", "17-4PH 17-7PH"},            // from the data folder: a classic and a modern grade
       {"sheet 17-4PH \"\"", ""},                   // one grade only
@@ -44,7 +44,15 @@ TEST(Completion, OffersCommandsOptionsShapesGradesAndDocuments) {
       {"weight plate 220", "2205"},
       {"weight plate 2205 1", ""},               // dimensions are typed
       {"export --f", "--format"},
-      {"show --", "--units --help --list"},
+      {"find fam", "family"},                     // the keys of the records
+      {"find --sort chrom", "chromium_pct"},
+      {"crc --wa", "--washing"},
+      {"crc --washing n", "none"},
+      {"crc --sea \"\"", ""},                    // a distance is typed
+      {"show --", "--units --help --list --raw"},
+      {"search --c", "--count"},
+      {"-- sh", "sheet show"},                   // a command's name after the end of the options
+      {"-- sheet 17-4", "17-4PH"},
       {"search --units \"\"", "si us"},
       {"compare 304 316 --format j", "json"},
       {"show HIGH", "HIGHOXID.TXT HIGHSTR.TXT HIGHTEMP.TXT"},

@@ -127,7 +127,7 @@ const MenuScreen kMenuScreens[] = {
          "                     ║  E. High Temperature Oxidation    ║",
          "                     ║  F. Pitting and Crevice Corrosion ║",
          "                     ║  G. Galvanic Corrosion            ║",
-         "                     ║                                   ║",
+         "                     ║  H. Corrosion Resistance Class    ║",
          "                     ║  Q. Go back to the menu           ║",
          "                     ║                                   ║",
          "                     ╚═══════════════════════════════════╝",
@@ -238,7 +238,8 @@ const MenuDocuments kDocuments[] = {
       {'d', "GREATER RESISTANCE TO INTERGRANULAR CORROSION", "INTERCOR.TXT"},
       {'e', "HIGH TEMPERATURE OXIDATION RESISTANCE", "HIGHOXID.TXT"},
       {'f', "RESISTANCE TO PITTING AND CREVICE CORROSION", "PITTING.TXT"},
-      {'g', "GALVANIC CORROSION", "GALVANIC.TXT"}}},
+      {'g', "GALVANIC CORROSION", "GALVANIC.TXT"},
+      {'h', "CORROSION RESISTANCE CLASS (EN 1993-1-4)", "CRCLASS.TXT"}}},
     {'h',
      {{'a', "STAINLESS STEEL PRODUCT FORMS", "FORMS.TXT"},
       {'b', "STAINLESS STEEL SHEET FINISHES", "SHEETFIN.TXT"},
@@ -285,7 +286,7 @@ TEST(TopicMenus, LettersThatNameNothingSoundOtherKeysAreSilent) {
       {'p', "IJKLMNOPRSTUVWXYZijz"},
       {'r', "MNOPRSTUVWXYZm"},
       {'m', "GHIJKLMNOPRSTUVWXYZg"},
-      {'f', "HIJKLMNOPRSTUVWXYZh"},
+      {'f', "IJKLMNOPRSTUVWXYZi"},
       {'h', "EFGHIJKLMNOPRSTUVWXYZe"},
   };
   const std::vector<std::string> silent = {"1", " ", kEscapeKey, "[", "@", kUpKey, kLeftKey, kPageDownKey};

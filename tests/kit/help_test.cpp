@@ -57,6 +57,7 @@ TEST(Help, EachScreenShowsItsKeysAndComesBackCellForCell) {
     std::function<void(ProgramRun&)> reach;
     std::string key;
     HelpKind page;
+    int parts = 1;  // a page longer than the screen shows in parts, a key each
   } cases[] = {
       {"main menu", [](ProgramRun&) {}, "?", HelpKind::kMainMenu},
       {"main menu, F1", [](ProgramRun&) {}, kF1Key, HelpKind::kMainMenu},
@@ -65,7 +66,7 @@ TEST(Help, EachScreenShowsItsKeysAndComesBackCellForCell) {
       {"search words", [](ProgramRun& r) { r.Keys("/chr"); }, kF1Key, HelpKind::kSearchWords},
       {"search results", [](ProgramRun& r) { r.Keys("/").Line("steel"); }, "?", HelpKind::kSearchResults},
       {"topic menu", [](ProgramRun& r) { r.Keys("p"); }, "?", HelpKind::kTopicMenu},
-      {"alloy list", [](ProgramRun& r) { r.Keys("j30"); }, kF1Key, HelpKind::kAlloyPicker},
+      {"alloy list", [](ProgramRun& r) { r.Keys("j30"); }, kF1Key, HelpKind::kAlloyPicker, 2},
       {"property sheet", [](ProgramRun& r) { r.Keys("j").Line("304"); }, "?", HelpKind::kPropertySheet},
       {"property guide", [](ProgramRun& r) { r.Keys("b"); }, "?", HelpKind::kPropertyGuide},
       {"weight table", [](ProgramRun& r) { r.Keys("t").Line("304"); }, "?", HelpKind::kWeightTable},
@@ -79,13 +80,17 @@ TEST(Help, EachScreenShowsItsKeysAndComesBackCellForCell) {
     SCOPED_TRACE(c.screen);
     ProgramRun run(folder.path());
     c.reach(run);
-    run.Snap().Key(c.key).Snap().Keys("x").Snap().Run();
-    ASSERT_EQ(run.Shots().size(), 3u);
+    run.Snap().Key(c.key).Snap();
+    for (int part = 1; part <= c.parts; ++part) run.Keys("x").Snap();
+    run.Run();
+    ASSERT_EQ(run.Shots().size(), static_cast<std::size_t>(c.parts) + 2);
     const Shot& before = run.ShotAt(0);
     const Shot& page = run.ShotAt(1);
-    const Shot& after = run.ShotAt(2);
+    const Shot& last_part = run.ShotAt(static_cast<std::size_t>(c.parts));
+    const Shot& after = run.ShotAt(static_cast<std::size_t>(c.parts) + 1);
     EXPECT_TRUE(ShowsText(page, HelpPageFor(c.page).title)) << page.Dump();
-    EXPECT_TRUE(ShowsText(page, " Touch any key to return "));
+    EXPECT_TRUE(ShowsText(last_part, " Touch any key to return ")) << last_part.Dump();
+    EXPECT_EQ(ShowsText(page, " Touch any key for more "), c.parts > 1) << page.Dump();
     EXPECT_EQ(page.Row(1), before.Row(1)) << "the header stays in sight";
     EXPECT_EQ(page.Row(2), before.Row(2));
     EXPECT_EQ(after.image.cells, before.image.cells) << after.Dump() << before.Dump();

@@ -50,10 +50,11 @@ std::string ResultRow(const std::string& title, int line, const std::string& tex
 
 const std::string kEmptyRow = "\xBA" + std::string(78, ' ') + "\xBA";
 
-// 'B' where a row's cell is bright white, '.' elsewhere, over the columns of the line.
-std::string BrightCells(const Shot& shot, int row, int from = 33, int to = 78) {
+// 'B' where a row's cell is bright white (or the colour asked for), '.' elsewhere, over the
+// columns of the line.
+std::string BrightCells(const Shot& shot, int row, int from = 33, int to = 78, int colour = 15) {
   std::string cells;
-  for (int column = from; column <= to; ++column) cells += shot.Foreground(row, column) == 15 ? 'B' : '.';
+  for (int column = from; column <= to; ++column) cells += shot.Foreground(row, column) == colour ? 'B' : '.';
   return cells;
 }
 
@@ -111,8 +112,10 @@ TEST(LibrarySearch, ListsMatchingLinesInMenuOrderAndCountsWhatCouldNotBeRead) {
   EXPECT_EQ(results.Row(11), ResultRow("ECONOMIC CONSIDERATIONS", 5, "PASSIVATING in nitric ACID, passive"));
   EXPECT_EQ(results.Row(12), ResultRow("CRYOGENICS", 39, "Impact values passive at -196 C"));
   EXPECT_EQ(results.Row(13), kEmptyRow);
-  // The words in bright white, on the bar (black on white, first row) as on the other rows.
-  EXPECT_EQ(BrightCells(results, 9), MarkedAt({{25, 6}}));
+  // The words in bright white on the rows, and in blue on the bar (black on light grey, first
+  // row), where bright white would hardly show.
+  EXPECT_EQ(BrightCells(results, 9, 33, 78, 1), MarkedAt({{25, 6}}));
+  EXPECT_EQ(BrightCells(results, 9), MarkedAt({}));
   EXPECT_EQ(BrightCells(results, 10), MarkedAt({{0, 6}}));
   EXPECT_EQ(BrightCells(results, 11), MarkedAt({{0, 6}, {28, 6}}));
   EXPECT_EQ(BrightCells(results, 12), MarkedAt({{14, 6}}));

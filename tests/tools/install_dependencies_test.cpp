@@ -2,6 +2,8 @@
 // recording stand-ins for the package tools, id and sudo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -133,13 +135,20 @@ TEST(InstallDependencies, InstallsWhatIsMissingAsRootOrThroughSudo) {
   EXPECT_EQ(RunScript("tests", all, have).status, 2) << "an unknown set";
 }
 
+// run < test < ci, and run < package (what makes the Debian package) < ci.
 TEST(InstallDependencies, EachSetHoldsTheOneBelowIt) {
-  const std::vector<std::string> sets[] = {Listed("run"), Listed("test"), Listed("ci")};
-  for (std::size_t below = 0; below + 1 < std::size(sets); ++below) {
-    const std::set<std::string> above(sets[below + 1].begin(), sets[below + 1].end());
-    for (const std::string& package : sets[below]) EXPECT_EQ(above.count(package), 1u) << package;
-    EXPECT_GT(above.size(), sets[below].size());
+  for (const auto& chain : {std::vector<std::string>{"run", "test", "ci"}, std::vector<std::string>{"run", "package", "ci"}}) {
+    for (std::size_t below = 0; below + 1 < chain.size(); ++below) {
+      SCOPED_TRACE(chain[below]);
+      const std::vector<std::string> lower = Listed(chain[below]), upper = Listed(chain[below + 1]);
+      const std::set<std::string> above(upper.begin(), upper.end());
+      for (const std::string& package : lower) EXPECT_EQ(above.count(package), 1u) << package;
+      EXPECT_GT(above.size(), lower.size());
+    }
   }
+  const std::vector<std::string> package = Listed("package");
+  for (const char* needed : {"dpkg-dev", "file"})  // cpack's Debian generator stops without them
+    EXPECT_NE(std::find(package.begin(), package.end(), needed), package.end()) << needed;
 }
 
 // The README lists the packages for people who install by hand: the same as the script's.

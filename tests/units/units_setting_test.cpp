@@ -42,6 +42,8 @@ const LoadCase kLoadCases[] = {
     {"the variable in capitals with blanks", std::nullopt, " SI ", UnitSystem::kSi, ""},
     {"an empty variable is unset", "units = si\n", "", UnitSystem::kSi, ""},
     {"a wrong variable", "units = si\n", "metric", UnitSystem::kSi, "KELDORA_UNITS=metric: neither si nor us; ignored"},
+    {"a long wrong variable is cut", std::nullopt, std::string(100000, 'x'), UnitSystem::kUs,
+     "KELDORA_UNITS=" + std::string(64, 'x') + "... (100000 bytes): neither si nor us; ignored"},
     {"a wrong value", "units = metric\n", std::nullopt, UnitSystem::kUs,
      ": line 1: units must be si or us, not \"metric\"; the file is ignored"},
     {"an unknown setting", "units = si\ncolour = blue\n", std::nullopt, UnitSystem::kUs,

@@ -1,0 +1,79 @@
+#include "grades/families_file.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "base/ascii_case.h"
+#include "base/cp437.h"
+#include "base/table_text.h"
+#include "files/files.h"
+#include "grades/alloy_table.h"
+
+namespace keldora {
+namespace {
+
+constexpr std::string_view kHeader = "Grade\tFamily";
+// A table of a few dozen short rows; a larger file is not one, and is not read whole.
+constexpr std::size_t kLargestFile = 64 * 1024;
+
+std::vector<FamilyRow> g_rows;
+
+std::string ParseRow(std::string_view line, FamilyRow& row) {
+  const std::vector<std::string_view> cells = Split(line, '\t');
+  if (cells.size() != 2) return std::to_string(cells.size()) + " cells, 2 needed";
+  if (std::string problem = Utf8ToCp437(cells[0], row.grade); !problem.empty())
+    return "Grade \"" + std::string(cells[0]) + "\" " + problem;
+  if (row.grade.empty()) return "Grade is empty";
+  if (std::find(kFamilies.begin(), kFamilies.end(), cells[1]) == kFamilies.end())
+    return "Family \"" + std::string(cells[1]) + "\" is none of austenitic, ferritic, martensitic, duplex, "
+           "precipitation hardening, super-austenitic";
+  row.family = cells[1];
+  return {};
+}
+
+}  // namespace
+
+FamilyTable ParseFamilies(std::string_view text) {
+  FamilyTable table;
+  bool header_seen = false;
+  for (const auto& [number, line] : TableLines(text)) {
+    std::string problem;
+    if (!header_seen) {
+      header_seen = true;
+      if (line != kHeader) problem = "the header must be Grade, Family";
+    } else {
+      problem = ParseRow(line, table.rows.emplace_back());
+    }
+    if (!problem.empty()) {
+      table.rows.clear();
+      table.problem = "line " + std::to_string(number) + ": " + problem;
+      return table;
+    }
+  }
+  if (!header_seen) table.problem = "no header";
+  return table;
+}
+
+void LoadFamilies() {
+  g_rows.clear();
+  if (FindFile(kFamiliesFileName).empty()) return;
+  OpenTextFile(kFamiliesFileName, kLargestFile + 1);
+  std::string text;
+  while (!AtEndOfFile() && text.size() <= kLargestFile) text += ReadTextLine(kLargestFile + 1) + "\n";
+  FamilyTable table = text.size() > kLargestFile ? FamilyTable{{}, "larger than a families table can be"}
+                                                 : ParseFamilies(text);
+  if (!table.problem.empty()) FailOnContent("is damaged (" + table.problem + ")");
+  CloseFile();
+  g_rows = std::move(table.rows);
+}
+
+void SetFamilies(std::vector<FamilyRow> rows) { g_rows = std::move(rows); }
+
+std::string_view FamilyOf(const Grade& grade) {
+  for (const FamilyRow& row : g_rows)
+    if (SameIgnoringAsciiCase(row.grade, AlloyOf(grade).AisiType)) return row.family;
+  return {};
+}
+
+}  // namespace keldora
