@@ -1,6 +1,6 @@
-// Any command line: the arguments (split at NUL bytes) are answered, run on the bundled data or
-// refused with status 2, never a crash, and never the full-screen program, which stands in here
-// for a terminal it does not have.
+// Any command line: the first byte is the terminal's width (0: no terminal), the rest the
+// arguments, split at NUL bytes. They are answered, run on the bundled data or refused with
+// status 2, never a crash; the full-screen program is never started for it.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> words{"keldora"};
   std::string word;
-  for (std::size_t i = 0; i < size && words.size() < 64; ++i) {
+  const int columns = size > 0 ? data[0] : 0;
+  for (std::size_t i = 1; i < size && words.size() < 64; ++i) {
     if (data[i] == 0) {
       words.push_back(word);
       word.clear();
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<char*> argv;
   for (std::string& each : words) argv.push_back(each.data());
   argv.push_back(nullptr);
-  const int status = RunCommandLine(std::span<char* const>(argv.data(), argv.size() - 1), NoTerminal);
+  const int status = RunCommandLine(std::span<char* const>(argv.data(), argv.size() - 1), NoTerminal, columns);
   if (status < 0 || status > 2) std::abort();
   TakeExitNotes();
   std::clearerr(stdout);
