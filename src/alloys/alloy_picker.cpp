@@ -23,6 +23,7 @@ namespace keldora {
 
 std::optional<int> CurrentAlloy;
 std::vector<int> PickedAlloys;
+const GradeName* PickedComparableName = nullptr;
 
 namespace {
 
@@ -111,10 +112,6 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-void AddOnce(std::vector<int>& rows, int row) {
-  if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
-}
-
 // On row 20: the message's plain start, then its bright part, then "!   Try again!".
 void ShowTryAgain(std::string_view plain, const std::string& bright, const std::string& after = "") {
   MoveCursor(20, 15);
@@ -143,6 +140,7 @@ void ShowTryAgainAbout(const PickerAnswer& answer) {
 
 void Pick(bool several) {
   PickedAlloys.clear();
+  PickedComparableName = nullptr;
   std::optional<ConditionListing> listing;  // what the last conditions found, shown instead of the list
   while (true) {
     CurrentAlloy.reset();
@@ -165,6 +163,7 @@ void Pick(bool several) {
     if (answer.kind == PickerAnswer::Kind::kAlloys) {
       PickedAlloys = answer.rows;
       CurrentAlloy = answer.rows.front();
+      if (answer.rows.size() == 1) PickedComparableName = answer.names.front();
       return;
     }
     ShowTryAgainAbout(answer);
@@ -175,10 +174,11 @@ void Pick(bool several) {
 // knows; a common name several grades share names none of them.
 PickerAnswer ReadOne(const std::string& typed) {
   using Kind = PickerAnswer::Kind;
-  if (const int row = MatchingRow(typed); row != 0) return {Kind::kAlloys, {row}, {}, {}};
+  if (const int row = MatchingRow(typed); row != 0) return {Kind::kAlloys, {row}, {}, {}, {nullptr}};
   const GradeLookup lookup = LookUp(typed);
-  if (lookup.grade != nullptr) return {Kind::kAlloys, {lookup.grade->row}, {}, {}};
-  return {Kind::kUnknown, {}, typed, lookup.candidates};
+  if (lookup.grade != nullptr)
+    return {Kind::kAlloys, {lookup.grade->row}, {}, {}, {lookup.Comparable() ? lookup.name : nullptr}};
+  return {Kind::kUnknown, {}, typed, lookup.candidates, {}};
 }
 
 // The words from `first` up to `end` as one name.
@@ -192,21 +192,24 @@ std::string Joined(const std::vector<std::string>& words, std::size_t first, std
 
 PickerAnswer ReadPickerAnswer(const std::string& line, bool several) {
   using Kind = PickerAnswer::Kind;
-  if (line == "0" || line.empty()) return {Kind::kEnd, {}, {}, {}};
+  if (line == "0" || line.empty()) return {Kind::kEnd, {}, {}, {}, {}};
   const std::vector<std::string> words = Words(line);
   if (!several || words.size() < 2) return ReadOne(line);
   // From each word on, the longest run of words that names a grade ("Duplex 2205 316L").
-  PickerAnswer answer{Kind::kAlloys, {}, {}, {}};
+  PickerAnswer answer{Kind::kAlloys, {}, {}, {}, {}};
   for (std::size_t first = 0; first < words.size();) {
     std::size_t end = words.size();
     PickerAnswer named;
     for (; end > first; --end)
       if ((named = ReadOne(Joined(words, first, end))).kind == Kind::kAlloys) break;
     if (end == first) return ReadOne(words[first]);
-    AddOnce(answer.rows, named.rows.front());
+    if (std::find(answer.rows.begin(), answer.rows.end(), named.rows.front()) == answer.rows.end()) {
+      answer.rows.push_back(named.rows.front());
+      answer.names.push_back(named.names.front());
+    }
     first = end;
   }
-  if (answer.rows.size() > static_cast<std::size_t>(kMostCompared)) return {Kind::kTooMany, {}, {}, {}};
+  if (answer.rows.size() > static_cast<std::size_t>(kMostCompared)) return {Kind::kTooMany, {}, {}, {}, {}};
   return answer;
 }
 

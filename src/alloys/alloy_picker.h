@@ -14,6 +14,9 @@ extern std::optional<int> CurrentAlloy;
 // Every alloy the last answer chose, in the order typed and each once: CurrentAlloy alone, or
 // two to four to compare. Empty when the user ended without choosing.
 extern std::vector<int> PickedAlloys;
+// The comparable (not identical) name that chose CurrentAlloy; null when it was chosen by its
+// AISI type or an identical name, or several were chosen.
+extern const GradeName* PickedComparableName;
 
 // Lists the designations, the modern grades below the classic ones, reads a typed one into
 // MenuChoice and sets CurrentAlloy. A classic AISI type is matched first, as typed (letter
@@ -29,6 +32,8 @@ struct PickerAnswer {
   std::vector<int> rows;  // kAlloys: the rows chosen, in the order typed, each once
   std::string unknown;    // kUnknown: what the message names
   std::vector<const Grade*> candidates;  // kUnknown: the grades a shared name could mean
+  // kAlloys: beside each row, the comparable (not identical) name that chose it, or null
+  std::vector<const GradeName*> names;
 };
 
 // A line is one designation as typed (blanks before or after it prevent a match), unless

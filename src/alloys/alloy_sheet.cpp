@@ -10,6 +10,8 @@
 #include "alloys/alloy_picker.h"
 #include "grades/alloy_table.h"
 #include "alloys/comparison_screen.h"
+#include "alloys/names_screen.h"
+#include "alloys/modern_sheet.h"
 #include "alloys/printed_sheet.h"
 #include "alloys/sheet_items.h"
 #include "alloys/si_sheet.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr float kLastLineRow = 22;
 constexpr int kPhysicalOffset = 35;
 constexpr int kConductivityUnitRow = 5;
+constexpr std::size_t kLongestNote = 44;  // columns 4 to 47
 
 // SheetRow is the row of the last line placed; NextLine steps one row down in the current
 // column (SheetColumnBase + SheetColumnOffset).
@@ -104,8 +107,9 @@ void ShowWeldingBlock(const AlloyRow& alloy, const SheetLayout& layout) {
   PrintLine(alloy.FillerMetal);
 }
 
-// Starts two rows below the last mechanical line, however long the physical column is.
-void ShowComposition(const AlloyRow& alloy, SheetLayout& layout) {
+// Starts two rows below the last mechanical line, however long the physical column is; the
+// note, on the row left free below it, ends before the welding block's column.
+void ShowComposition(const AlloyRow& alloy, SheetLayout& layout, std::string_view note) {
   layout.row = layout.saved_row + 1;
   layout.column_base = 4;
   layout.column_offset = 0;
@@ -128,6 +132,7 @@ void ShowComposition(const AlloyRow& alloy, SheetLayout& layout) {
   layout.NextLine();
   ShowPicture("\\                            \\", {alloy.OtherElements});
   layout.NextLine();
+  if (!note.empty()) WriteCharacters(note.substr(0, kLongestNote));
   LineEnd();
 }
 
@@ -144,28 +149,44 @@ void ShowApplicationAndFooter(const AlloyRow& alloy, SheetLayout& layout) {
 
 }  // namespace
 
-void DrawAlloySheet(const AlloyRow& alloy) {
+void DrawAlloySheet(const AlloyRow& alloy, std::string_view note) {
   ClearScreen();
   DrawSheetFrame();
   SheetLayout layout;
   ShowNames(alloy);
   ShowPropertyColumns(alloy, layout);
-  ShowComposition(alloy, layout);
+  ShowComposition(alloy, layout, note);
   ShowApplicationAndFooter(alloy, layout);
 }
 
 namespace {
 
 // The sheet of the chosen alloy in the units in use and its print offer, again in the other
-// units each time the answer is the units key.
+// units each time the answer is the units key, and again after the minimums the minimums key
+// shows.
 void ShowChosenSheet() {
+  const Grade* grade = GradeOfRow(*CurrentAlloy);
+  const std::string note = SheetNote(PickedComparableName);
   while (true) {
-    if (CurrentUnits == UnitSystem::kSi) {
-      ShowSiSheet();
-      AskPrintOrContinue("Touch <P> to Print, <U> for US units, <SPACE BAR> to continue", HelpKind::kPropertySheet);
-    } else {
-      DrawAlloySheet(AlloyAt(*CurrentAlloy));
-      AskPrintOrContinue(HelpKind::kPropertySheet);
+    if (grade != nullptr && grade->modern)
+      DrawModernSheet(*grade, CurrentUnits, note);
+    else if (CurrentUnits == UnitSystem::kSi)
+      ShowSiSheet(note);
+    else
+      DrawAlloySheet(AlloyAt(*CurrentAlloy), note);
+    if (CurrentUnits == UnitSystem::kSi)
+      AskPrintOrContinue("<P> Print, <M> minimums, <X> names, <U> US units, <SPACE BAR> go on",
+                         HelpKind::kPropertySheet);
+    else
+      AskPrintOrContinue("Touch <P> to Print, <M> minimums, <X> names, <SPACE BAR> to go on",
+                         HelpKind::kPropertySheet);
+    if (MenuChoice == "M" && grade != nullptr) {
+      ShowMinimumsScreen(*grade);
+      continue;
+    }
+    if (MenuChoice == "X" && grade != nullptr) {
+      ShowGradeNames(*grade);
+      continue;
     }
     if (MenuChoice != "U") break;
     SwitchUnits();
@@ -182,11 +203,31 @@ void ShowChosenSheet() {
 
 void DrawSheetFrame() { DrawScreenFrameTitled("Keldora - Typical Values"); }
 
-void DrawGradeSheet(const Grade& grade) {
-  if (CurrentUnits == UnitSystem::kSi)
-    DrawSiSheet(AlloyOf(grade), grade.designations);
-  else
-    DrawAlloySheet(AlloyOf(grade));
+void DrawGradeSheet(const Grade& grade, std::string_view note) {
+  if (grade.modern) {
+    DrawModernSheet(grade, CurrentUnits, note);
+  } else if (CurrentUnits == UnitSystem::kSi) {
+    DrawSiSheet(AlloyOf(grade), grade.designations, note);
+  } else {
+    DrawAlloySheet(AlloyOf(grade), note);
+    ShowSheetDesignations(AlloyOf(grade), grade.designations);
+  }
+}
+
+void ShowSheetDesignations(const AlloyRow& alloy, const Designations& names) {
+  if (!names.en_number.empty()) {
+    MoveCursor(5, 4);
+    ShowBright("EN");
+    WriteCharacters(" " + names.en_number + "  " + names.en_name);
+  }
+  MoveCursor(4, 59);
+  ShowBright("Grade");
+  WriteCharacters(": " + alloy.AisiType);
+}
+
+std::string SheetNote(const GradeName* comparable) {
+  if (comparable == nullptr) return {};
+  return comparable->name + " is comparable, not identical";
 }
 
 void ShowAlloySheet() {

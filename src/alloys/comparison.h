@@ -40,6 +40,7 @@ enum class LineKind {
   kHeading,   // a section's title in the name column and the designations above the values
   kNames,     // a designation of each alloy (UNS, EN)
   kProperty,  // a value of each alloy
+  kNote,      // a text across the line, from the name column: what the values above are
   kEmpty,
 };
 
@@ -50,9 +51,11 @@ struct ComparisonLine {
   std::vector<ComparedCell> cells;  // one per alloy, in the order they were chosen
 };
 
-// Rows 4 to 23 of a screen: the first page holds the mechanical and physical properties, the
-// second the chemical composition and the pitting resistance.
-inline constexpr int kComparisonPages = 2;
+// Rows 4 to 23 of a screen: the first page holds the mechanical properties, typical and the
+// standards' minimums, with notes on their condition and standard; the second the physical
+// properties; the third the chemical composition and the pitting resistance.
+inline constexpr int kComparisonPages = 3;
+inline constexpr int kComparisonRows = 20;
 inline constexpr int kFirstComparisonRow = 4;
 using ComparisonPage = std::vector<ComparisonLine>;
 std::array<ComparisonPage, kComparisonPages> ComparisonPages(std::span<const Grade* const> grades, UnitSystem units);
@@ -60,9 +63,12 @@ std::array<ComparisonPage, kComparisonPages> ComparisonPages(std::span<const Gra
 // The line as the inside of the frame shows it, kLineWidth characters; with `marks`, each best
 // value is followed by "*" (on paper and in plain text, where bright white does not show).
 std::string LineText(const ComparisonLine& line, bool marks);
+// Which of the grades have the best value of the property, as the comparison marks it: none
+// where fewer than two have a value, where one has none, or where all are alike.
+std::vector<bool> BestOf(const ComparedProperty& property, std::span<const Grade* const> grades, UnitSystem units);
 // The first screen column of alloy `index` (from 0).
 int AlloyColumn(int index);
 // The note that explains the mark, where the marks are written out.
-inline constexpr const char* kBestMarkNote = "* the best value of its line";
+inline constexpr const char* kBestMarkNote = "* the best value of its line, where every grade has one";
 
 }  // namespace keldora

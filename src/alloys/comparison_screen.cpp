@@ -76,9 +76,11 @@ void DrawComparisonPage(const ComparisonPage& page) {
 void ShowComparison(const std::vector<int>& rows) {
   while (true) {
     const auto pages = ComparisonPages(GradesOfRows(rows), CurrentUnits);
-    DrawComparisonPage(pages[0]);
-    WaitForSpaceBar();
-    DrawComparisonPage(pages[1]);
+    for (std::size_t page = 0; page + 1 < pages.size(); ++page) {
+      DrawComparisonPage(pages[page]);
+      WaitForSpaceBar();
+    }
+    DrawComparisonPage(pages.back());
     if (CurrentUnits == UnitSystem::kSi)
       AskPrintOrContinue("Touch <P> to Print, <U> for US units, <SPACE BAR> to continue");
     else

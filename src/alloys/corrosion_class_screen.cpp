@@ -30,8 +30,8 @@ constexpr int kQuestionRow = 21;
 constexpr int kResultRow = 3;
 
 std::string OurName(std::string_view en_number) {
-  const GradeLookup lookup = FindGrade(en_number);
-  return lookup.grade ? AlloyOf(*lookup.grade).AisiType : std::string();
+  const Grade* grade = GradeWithOwnEnNumber(en_number);
+  return grade != nullptr ? AlloyOf(*grade).AisiType : std::string();
 }
 
 void ShowFactorTable(Factor factor) {

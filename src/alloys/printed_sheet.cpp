@@ -9,7 +9,10 @@
 
 #include "alloys/alloy_picker.h"
 #include "grades/alloy_table.h"
+#include "grades/grade_texts.h"
 #include "grades/grades.h"
+#include "grades/minimums.h"
+#include "alloys/modern_sheet.h"
 #include "alloys/printed_header.h"
 #include "alloys/sheet_items.h"
 #include "alloys/si_sheet_items.h"
@@ -87,6 +90,29 @@ void PrintEnNames(const Grade* grade) {
                                   {grade->designations.en_number, grade->designations.en_name}));
 }
 
+// A modern grade's sheet says what its typical values are and, where it has no typical
+// strengths, gives the standard's minimums in their place; the classic sheets stay as they were.
+void PrintConditionAndMinimums(const Grade* grade, UnitSystem units) {
+  if (grade == nullptr || !grade->modern) return;
+  const MinimumSet* minimums = MainMinimums(*grade);
+  if (!(AlloyOf(*grade).TensileStrength > kAboveOne) && minimums != nullptr)
+    for (const std::string& line : MinimumSheetLines(*minimums, units)) PrintItemLine(line);
+  const std::string condition = ConditionOf(*grade);
+  const std::string source = SourceOf(*grade);
+  if (!condition.empty()) PrintItemLine("Typical values: " + condition + (source.empty() ? "" : " (" + source + ")"));
+}
+
+void PrintMinimumsListing(const Grade* grade) {
+  if (grade == nullptr || !grade->modern) return;
+  PrintSectionTitle(2, "SPECIFIED MINIMUMS");
+  const std::vector<std::string> lines = MinimumsListing(*grade);
+  // The listing's first lines name the grade, which the sheet has named already.
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    PrintItemLine(lines[i]);
+  }
+}
+
 void PrintApplication(const AlloyRow& alloy) {
   PrinterLine();
   PrinterLine();
@@ -104,8 +130,13 @@ void PrintAlloySheet() {
   PrintFrameHeader(HeaderTitle, 22);
   PrinterLine();
   PrintNames(alloy);
+  const Grade* grade = GradeOfRow(*CurrentAlloy);
+  // The classic sheet stays as it was; a modern grade is named by its EN number as in SI.
+  if (grade != nullptr && grade->modern) PrintEnNames(grade);
   PrintSection(1, "MECHANICAL PROPERTIES", OnPaper(MechanicalProperties()), alloy);
+  PrintConditionAndMinimums(grade, UnitSystem::kUs);
   PrintSection(2, "PHYSICAL PROPERTIES", OnPaper(PhysicalProperties()), alloy);
+  PrintMinimumsListing(grade);
   PrintCompositionAndWelding(alloy);
   PrintApplication(alloy);
 }
@@ -118,9 +149,12 @@ void PrintSiAlloySheet() {
   PrintFrameHeader(HeaderTitle, 22);
   PrinterLine();
   PrintNames(alloy);
-  PrintEnNames(GradeOfRow(*CurrentAlloy));
+  const Grade* grade = GradeOfRow(*CurrentAlloy);
+  PrintEnNames(grade);
   PrintSiSection(1, "MECHANICAL PROPERTIES", SiMechanicalProperties(), alloy);
+  PrintConditionAndMinimums(grade, UnitSystem::kSi);
   PrintSiSection(2, "PHYSICAL PROPERTIES", SiPhysicalProperties(), alloy);
+  PrintMinimumsListing(grade);
   PrintCompositionAndWelding(alloy);
   PrintApplication(alloy);
 }

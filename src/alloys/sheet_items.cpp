@@ -1,6 +1,7 @@
 #include "alloys/sheet_items.h"
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 
 #include "picture/picture.h"
@@ -80,7 +81,16 @@ std::string ItemText(const SheetItem& item, const AlloyRow& alloy) {
   const float value = alloy.*item.value;
   std::vector<PictureValue> values{value};
   if (item.with_fahrenheit) values.emplace_back(Fahrenheit(value));
-  return FormatWithPicture(item.picture, values) + std::string(item.tail);
+  return WithConductivityLabel(FormatWithPicture(item.picture, values) + std::string(item.tail), item.value, alloy);
+}
+
+std::string WithConductivityLabel(std::string text, float AlloyRow::*value, const AlloyRow& alloy) {
+  if (value != &AlloyRow::ThermalConductivity200 || alloy.SpareInteger != kConductivityAt20C) return text;
+  // Of the same length, so that the number stays in its column.
+  for (const auto& [column_label, label] : {std::pair<std::string_view, std::string_view>{"@ 200\xF8" "F", "@ 68\xF8" "F "},
+                                            {"@ 100\xF8" "C", "@ 20\xF8" "C "}})
+    if (const std::size_t at = text.find(column_label); at != std::string::npos) text.replace(at, column_label.size(), label);
+  return text;
 }
 
 bool ComparesGreater(std::string_view text, std::string_view than) {

@@ -49,6 +49,12 @@ bool ItemShown(const SheetItem& item, const AlloyRow& alloy);
 // The item's value(s) through its picture, followed by its tail.
 std::string ItemText(const SheetItem& item, const AlloyRow& alloy);
 
+// A row whose ThermalConductivity200 holds the value at 20 C (68 F), as EN 10088-1 gives it,
+// says so in its SpareInteger; its label names that temperature instead of the column's.
+inline constexpr float kConductivityAt20C = 20;
+// The line with its conductivity label mended for such a row; any other line as it is.
+std::string WithConductivityLabel(std::string text, float AlloyRow::*value, const AlloyRow& alloy);
+
 // Texts compare by code (unsigned); a text that begins a longer one is the smaller.
 bool ComparesGreater(std::string_view text, std::string_view than);
 

@@ -54,11 +54,17 @@ void ShowNames(const AlloyRow& alloy, const Designations& names) {
   WriteCharacters(": " + alloy.AisiType);
 }
 
-// The items shown, one a row from the first item row; the row after the last one.
-int ShowItems(std::span<const SiItem> items, const AlloyRow& alloy, int column) {
-  int row = kFirstItemRow;
+std::vector<std::string> ItemLines(std::span<const SiItem> items, const AlloyRow& alloy) {
+  std::vector<std::string> lines;
   for (const SiItem& item : items)
-    if (SiItemShown(item, alloy)) ShowAt(row++, column, SiItemText(item, alloy));
+    if (SiItemShown(item, alloy)) lines.push_back(SiItemText(item, alloy));
+  return lines;
+}
+
+// The lines, one a row from the first item row; the row after the last one.
+int ShowLines(const std::vector<std::string>& lines, int column) {
+  int row = kFirstItemRow;
+  for (const std::string& line : lines) ShowAt(row++, column, line);
   return row;
 }
 
@@ -99,21 +105,30 @@ void ShowApplicationAndFooter(const AlloyRow& alloy, int row) {
 
 void DrawSiSheetFrame() { DrawScreenFrameTitled("Keldora - Typical Values in SI Units"); }
 
-void ShowSiSheet() {
+void ShowSiSheet(std::string_view note) {
   const Grade* grade = GradeOfRow(*CurrentAlloy);
-  DrawSiSheet(AlloyAt(*CurrentAlloy), grade != nullptr ? grade->designations : Designations{});
+  DrawSiSheet(AlloyAt(*CurrentAlloy), grade != nullptr ? grade->designations : Designations{}, note);
 }
 
-void DrawSiSheet(const AlloyRow& alloy, const Designations& names) {
+void DrawSiSheet(const AlloyRow& alloy, const Designations& names, std::string_view note) {
   ClearScreen();
   DrawSiSheetFrame();
+  DrawSheetBody(alloy, names,
+                {ItemLines(SiMechanicalProperties(), alloy), ItemLines(SiPhysicalProperties(), alloy)}, note);
+}
+
+void DrawSheetBody(const AlloyRow& alloy, const Designations& names, const SheetColumns& columns,
+                   std::string_view note) {
   ShowNames(alloy, names);
   ShowBrightAt(6, 8, "Mechanical Properties                   Physical Properties");
-  const int mechanical_end = ShowItems(SiMechanicalProperties(), alloy, kMechanicalColumn);
-  const int physical_end = ShowItems(SiPhysicalProperties(), alloy, kPhysicalColumn);
+  const int mechanical_end = ShowLines(columns.mechanical, kMechanicalColumn);
+  const int physical_end = ShowLines(columns.physical, kPhysicalColumn);
   const int composition_end = ShowComposition(alloy, mechanical_end + 1);
   const int welding_end = ShowWelding(alloy, physical_end);
-  ShowApplicationAndFooter(alloy, std::max(composition_end, welding_end));
+  const int free_row = std::max(composition_end, welding_end);
+  // The row left free above the application, in the composition's columns.
+  if (!note.empty() && free_row < kLastApplicationRow) ShowAt(free_row, 4, note.substr(0, 44));
+  ShowApplicationAndFooter(alloy, free_row);
 }
 
 }  // namespace keldora

@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "alloys/sheet_items.h"
 #include "grades/column_units.h"
 #include "picture/picture.h"
 
@@ -46,7 +47,7 @@ std::string SiItemText(const SiItem& item, const AlloyRow& alloy) {
   const float value = alloy.*item.value;
   std::vector<PictureValue> values{static_cast<float>(ColumnInSi(alloy, item.value)->value)};
   if (item.with_fahrenheit) values.emplace_back(Fahrenheit(value));
-  return FormatWithPicture(item.picture, values);
+  return WithConductivityLabel(FormatWithPicture(item.picture, values), item.value, alloy);
 }
 
 }  // namespace keldora

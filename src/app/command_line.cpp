@@ -54,10 +54,13 @@ struct Request {
   std::vector<std::string> words;
   std::string document;
   bool list = false;
+  std::string pieces;     // weight
+  std::string list_file;  // weight --list
   bool raw = false;
   bool count = false;  // search
   bool files = false;  // search
   std::vector<std::string> surplus;  // what a command's own arguments left over
+  bool all = false;  // xref
   std::vector<std::string> conditions;  // find
   std::string sort;
   PlaceGiven place;  // crc
@@ -98,6 +101,9 @@ void AddFormat(CLI::App& command, Request& request) {
             "text (as the screen shows it, the default), csv or json");
 }
 
+// More than any shape takes (an angle: two legs, the thickness, the length).
+constexpr int kMostDimensions = 8;
+
 CLI::App& AddCommand(CLI::App& app, Request& request, const char* name, const char* description,
                      const char* example, bool data) {
   CLI::App& command = *app.add_subcommand(name, description);
@@ -133,11 +139,13 @@ void DefineCrc(CLI::App& app, Request& request) {
 // arguments named in upper case and in the singular (the lower case is the noun of a count,
 // "takes 2 to 3 dimensions"), each with a description that says what it takes, and one
 // of a few names added with AddChoice.
+constexpr int kMostCrossReferenced = 100;
+
 void DefineCommands(CLI::App& app, Request& request) {
   AddCommand(app, request, "grades", "Every grade with its UNS and EN numbers, one a line.",
              "keldora grades --format csv", true);
   AddCommand(app, request, "sheet", "The property sheet of one grade, as the screen shows it.", "keldora sheet 316L", true)
-      .add_option("GRADE", request.grade, "a designation: AISI (316L), UNS (S31603), EN (1.4404) or a name")
+      .add_option("GRADE", request.grade, "a designation: AISI, UNS, EN, JIS or GB/T (316L, 1.4404, SUS316L)")
       ->required()
       ->type_name("");
   AddCommand(app, request, "compare", "Two to four grades side by side; * marks the best value of a line.",
@@ -146,16 +154,33 @@ void DefineCommands(CLI::App& app, Request& request) {
       ->required()
       ->type_name("");
   CLI::App& weight = AddCommand(app, request, "weight",
-                                "One piece's weight, by the weight calculators' rules: a plate (length, width, "
-                                "thickness), a round bar (diameter, length), a wire (AWG gauge or diameter, "
-                                "length) or a pipe (outside diameter, wall, length).",
-                                "keldora weight plate 304 2000mm 1000mm 6mm", true);
+                                "One piece's weight by the grade's density: plate or sheet, round bar, wire, "
+                                "pipe (by outside diameter and wall, or by NPS and schedule), square, hex and "
+                                "flat bar, square or rectangular tube, angle; or a cut list's.",
+                                "keldora weight pipe 316L 2in sch40s 6m --pieces 4", true);
   const std::vector<std::string> shapes(std::begin(kWeightShapes), std::end(kWeightShapes));
-  AddChoice(weight, "SHAPE", request.shape, shapes, Alternatives(shapes))->required()->type_name("");
-  weight.add_option("GRADE", request.grade, "a designation")->required()->type_name("");
-  weight.add_option("DIMENSION", request.dimensions, "each with its unit: 10mm, 2.5cm, 3m, 0.25in, 10ft")
-      ->required()
-      ->type_name("");
+  CLI::Option* shape = AddChoice(weight, "SHAPE", request.shape, shapes, Alternatives(shapes))->required()->type_name("");
+  CLI::Option* grade = weight.add_option("GRADE", request.grade, "a designation")->required()->type_name("");
+  CLI::Option* dimensions =
+      weight
+          .add_option("DIMENSION", request.dimensions,
+                      "each with its unit (10mm, 2.5cm, 3m, 0.25in, 10ft); a wire gauge (12, 4/0) or a diameter in "
+                      "inches (0.081); a sheet gauge (16ga); a pipe size and schedule (2in sch40s)")
+          ->required()
+          ->expected(1, kMostDimensions)
+          ->type_name("");
+  weight.add_option("--pieces", request.pieces, "how many pieces (1 to 1000000; 1 when not given)")
+      ->type_name("N");
+  // A cut list names its own pieces: with it, the piece's arguments are no longer required
+  // (the option's callback runs before the parser checks them).
+  weight
+      .add_option("--list", request.list_file,
+                  "a cut list to weigh instead, CSV lines of a shape, a grade, the dimensions and the pieces "
+                  "('-' reads standard input)")
+      ->each([shape, grade, dimensions](const std::string&) {
+        for (CLI::Option* argument : {shape, grade, dimensions}) argument->required(false);
+      })
+      ->type_name("FILE");
   CLI::App& search = AddCommand(app, request, "search",
                                 "Lines of the documents that hold every word, as FILE:LINE:COLUMN: text, as grep -n "
                                 "--column writes them.",
@@ -172,6 +197,16 @@ void DefineCommands(CLI::App& app, Request& request) {
   show.add_flag("--raw", request.raw,
                 "control characters as the file holds them, for a program that wants them (otherwise shown "
                 "as escapes such as \\e, so that none acts on a terminal)");
+  CLI::App& xref = AddCommand(app, request, "xref",
+                              "Every name of the grades in the standards (UNS, EN and W.Nr., JIS, GB/T), "
+                              "each identical or comparable, with how it differs.",
+                              "keldora xref S31803 SUS316L", true);
+  // Not required, as --all takes their place; the parser takes one open-ended list only, the
+  // surplus, so the grades have a bound no table reaches.
+  xref.add_option("GRADE", request.grades, "a designation in any standard, one an argument")
+      ->expected(0, kMostCrossReferenced)
+      ->type_name("");
+  xref.add_flag("--all", request.all, "every grade");
   CLI::App& find = AddCommand(app, request, "find",
                               "The grades that meet every condition KEY OP VALUE: KEY any key of the records "
                               "export writes, OP one of < <= = != >= >, texts compared letter case aside.",
@@ -187,11 +222,28 @@ void DefineCommands(CLI::App& app, Request& request) {
              "keldora export --format json > grades.json", true);
 }
 
+// A piece, or a cut list; not both.
+int RunWeightCommand(const Request& request, Format format) {
+  if (!request.list_file.empty()) {
+    if (!request.shape.empty() || !request.pieces.empty()) {
+      Complain("weight: --list FILE takes no piece on the command line (the list names its pieces)");
+      return kWrongCommandLine;
+    }
+    return RunWeightList(request.list_file, format);
+  }
+  if (request.shape.empty() || request.grade.empty() || request.dimensions.empty()) {
+    Complain("weight: SHAPE GRADE DIMENSIONS... are required (or --list FILE); try 'keldora weight --help'");
+    return kWrongCommandLine;
+  }
+  return RunWeight({request.shape, request.grade, request.dimensions, request.pieces}, format);
+}
+
 int RunGradeCommand(const std::string& name, const Request& request, Format format) {
   if (name == "grades") return RunGrades(format);
   if (name == "sheet") return RunSheet(request.grade, format);
   if (name == "compare") return RunCompare(request.grades, format);
-  if (name == "weight") return RunWeight(request.shape, request.grade, request.dimensions, format);
+  if (name == "xref") return RunCrossReference(request.grades, request.all, format);
+  if (name == "weight") return RunWeightCommand(request, format);
   if (name == "find") return RunFind(request.conditions, request.sort, format);
   if (name == "crc") return RunCrc(request.place, format);
   return RunExport(format);

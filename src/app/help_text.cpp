@@ -32,11 +32,21 @@ Commands
   sheet GRADE                 the property sheet of a grade
   compare GRADE GRADE...      two to four grades side by side, between blanks
                               or commas, * marking the best value of a line
-  weight SHAPE GRADE DIM...   one piece's weight: plate LENGTH WIDTH THICKNESS,
-                              bar DIAMETER LENGTH, wire GAUGE|DIAMETER LENGTH,
-                              pipe DIAMETER WALL LENGTH; dimensions with their
-                              units (10mm, 2.5cm, 3m, 0.25in, 10ft), a wire
-                              gauge (AWG) a number alone
+  weight SHAPE GRADE DIM...   a piece's weight (--pieces N for several): plate
+                              or sheet LENGTH WIDTH THICKNESS|GAUGE (16ga, 3
+                              to 30), bar DIAMETER LENGTH, wire GAUGE|DIAMETER
+                              LENGTH (AWG 4/0 or 0000 to 40; 0.081 is inches),
+                              pipe OUTSIDE-DIAMETER WALL LENGTH or pipe NPS
+                              SCHEDULE LENGTH (1/8 to 24 or DN6 to DN600; 5S,
+                              10S, 40S, 80S, 40, 80, 160, XXS), square SIDE
+                              LENGTH, hex ACROSS-FLATS LENGTH, flat WIDTH
+                              THICKNESS LENGTH, tube [WIDTH] HEIGHT|SIDE WALL
+                              LENGTH, angle LEG [LEG] THICKNESS LENGTH;
+                              dimensions with their units (10mm, 2.5cm, 3m,
+                              0.25in, 10ft), more than 0 and at most 10 km
+  weight --list FILE          a cut list (- for standard input), CSV lines of
+                              shape,grade,dimensions...,pieces: each line's
+                              weight, the totals by grade and overall
   search WORD...              lines of the documents that hold every word, as
                               FILE:LINE:COLUMN: text; -c (--count) counts
                               them, -l (--files-with-matches) names the files
@@ -45,6 +55,9 @@ Commands
                               characters
   export                      the whole alloy table: every grade's sheet, or
                               all the records
+  xref GRADE... | --all       every name of the grades in the standards (UNS,
+                              EN and W.Nr., JIS, GB/T), identical or
+                              comparable and how it differs
   find CONDITION...           the grades that meet every KEY OP VALUE, KEY any
                               key of export's records, OP < <= = != >= >
                               (quote < and > from the shell); best first by
@@ -56,9 +69,14 @@ Commands
                               --inside, --sea KM [--baltic], --road KM,
                               --tunnel, --so2 UG_PER_M3, --washing
                               rain|cleaning|none
+  A grade is named in any standard: 316L, S31603, 1.4404, X2CrNiMo17-12-2,
+  SUS316L, 022Cr17Ni12Mo2; letter case, blanks and then hyphens do not
+  matter. A name only comparable to a grade is noted on standard error; one
+  several grades share is refused with status 1 and the grades it could be.
   For example:
     keldora compare 304L 316L 2205 --units si
     keldora weight plate 304 2000mm 1000mm 6mm
+    keldora weight pipe 316L 2in sch40s 6m --pieces 4
     keldora export --format csv > grades.csv
     keldora find 'pren>=32' 'yield_strength_mpa>=450' family=duplex
     keldora crc --sea 0.5 --so2 5 --washing rain
@@ -79,12 +97,14 @@ Keys
                   opens the document at the line, / searches again, ESC or
                   q goes back
   Alloy list      type a designation and ENTER: AISI (304, 2205), UNS
-                  (S32205), EN (1.4462) or a common name only one grade has;
+                  (S32205), EN (1.4462), JIS (SUS304), GB/T (06Cr19Ni10) or
+                  a common name; a comparable name is noted on the sheet;
                   two to four between blanks or commas (304L 316L 2205)
                   compare them side by side, the best values bright;
                   conditions (pren>=32 family=duplex) list the grades that
                   meet them, best first; 0 or ENTER alone goes back
-  Print offer     P prints, the space bar or any other key goes on
+  Print offer     P prints, the space bar or any other key goes on; on the
+                  property sheet X lists the grade's names in the standards
   Units           U switches between US and SI units at the property sheet's
                   print offer, on the weight table, in the calculator menu and
                   as a calculator's first answer; the choice is remembered.
@@ -94,6 +114,11 @@ Keys
                   page, ENTER goes back
   Weight table    N another alloy, A the calculators, P prints, Q the menu;
                   a calculator ends with an empty first answer
+  Calculators     A to D wire, rounds, sheet or plate, pipe by diameter; E
+                  pipe by size and schedule (2 40S, or DN 50 40S in SI), F
+                  square, G hexagon and H flat bar, I square or rectangular
+                  tube, J angle, K sheet by gauge: each with its pieces and
+                  the total of the visit
   Line input      Backspace erases, ENTER ends the answer
   Anywhere        Ctrl-L redraws, Ctrl-Z suspends, Ctrl-C ends at once; q
                   also quits from the notice of a window too small
@@ -161,8 +186,9 @@ Files
   YOVADATA            the alloy file, created empty in the data folder when
                       it is missing
   YOVAMODERN          the modern grades; designations.tsv their UNS and EN
-                      numbers and names, families.tsv their families; all
-                      may be missing
+                      numbers and names, grade_names.tsv every name in the
+                      standards, families.tsv their families, minimums.tsv
+                      the standards' specified minimums; all may be missing
   ~/.config/keldora/settings
                       "units = si" or "units = us", written by the units
                       key; a damaged file is reported and ignored

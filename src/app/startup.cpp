@@ -5,10 +5,12 @@
 #include "alloys/alloy_picker.h"
 #include "grades/alloy_table.h"
 #include "grades/designations_file.h"
+#include "grades/grade_names_file.h"
 #include "grades/families_file.h"
 #include "commands/picker_search.h"
 #include "kit/help.h"
 #include "grades/grades.h"
+#include "grades/minimums.h"
 #include "app/main_menu.h"
 #include "base/failure.h"
 #include "console/clock.h"
@@ -51,7 +53,8 @@ void RunKeldora() {
   SetFailureHandler(ErrorTrap);
   LoadAlloyTable();
   LoadModernAlloyTable();
-  BuildGradeList(LoadDesignations());
+  BuildGradeList(LoadDesignations(), LoadGradeNames());
+  LoadMinimums();
   LoadFamilies();
   SetConditionSearch(SearchPickerConditions);
   SetMoreHelpLines(HelpKind::kAlloyPicker, ConditionKeyLines);

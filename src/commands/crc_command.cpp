@@ -82,8 +82,8 @@ RowChoice CleaningRow(const PlaceGiven& place, bool inside) {
 }
 
 std::string OurName(std::string_view en_number) {
-  const GradeLookup lookup = FindGrade(en_number);
-  return lookup.grade ? DesignationOf(*lookup.grade) : std::string();
+  const Grade* grade = GradeWithOwnEnNumber(en_number);
+  return grade != nullptr ? DesignationOf(*grade) : std::string();
 }
 
 void WriteJson(const ClassAnswer& answer) {

@@ -14,30 +14,35 @@ namespace {
 
 struct LengthUnit {
   std::string_view name;
-  double inches;  // in one of it
+  bool metric;
+  double per_unit;  // millimetres in one of a metric unit, inches in one of the others
 };
 
 constexpr std::array<LengthUnit, 5> kUnits = {{
-    {"MM", 1 / kMillimetresPerInch},
-    {"CM", 10 / kMillimetresPerInch},
-    {"M", 1000 / kMillimetresPerInch},
-    {"IN", 1},
-    {"FT", kMetresPerFoot * 1000 / kMillimetresPerInch},
+    {"mm", true, 1},
+    {"cm", true, 10},
+    {"m", true, 1000},
+    {"in", false, 1},
+    {"ft", false, 12},
 }};
 
 }  // namespace
 
-std::optional<double> DimensionInInches(std::string_view text) {
+std::optional<TypedLength> LengthTyped(std::string_view text) {
   double number = 0;
-  const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed);
-  if (error != std::errc() || !std::isfinite(number) || !(number > 0)) return std::nullopt;
-  const std::string unit = AsciiUpper(std::string(rest, text.data() + text.size()));
-  for (const LengthUnit& known : kUnits)
-    if (known.name == unit) return number * known.inches;
+  const char* end = text.data() + text.size();
+  const char* start = text.data() + (text.starts_with('+') ? 1 : 0);
+  const auto [rest, error] = std::from_chars(start, end, number, std::chars_format::fixed);
+  if (error != std::errc() || !std::isfinite(number)) return std::nullopt;
+  std::string unit(rest, end);
+  for (char& c : unit) c = AsciiLower(c);
+  for (const LengthUnit& known : kUnits) {
+    if (known.name != unit) continue;
+    const double own = number * known.per_unit;
+    return TypedLength{number, unit, known.metric ? own / kMillimetresPerInch : own,
+                       known.metric ? own : own * kMillimetresPerInch};
+  }
   return std::nullopt;
 }
-
-double InchesToMillimetres(double inches) { return inches * kMillimetresPerInch; }
-double FeetToMetres(double feet) { return feet * kMetresPerFoot; }
 
 }  // namespace keldora

@@ -3,16 +3,21 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace keldora {
 
-// The length in inches; none for a text that is not a positive number followed by one of the
-// units.
-std::optional<double> DimensionInInches(std::string_view text);
+// A length as typed, and in inches and millimetres, each worked from the unit's own system
+// by the exact factors (so 10mm is 10 mm, and 1in 25.4 mm, with no round trip).
+struct TypedLength {
+  double number = 0;
+  std::string unit;  // mm, cm, m, in or ft
+  double inches = 0, millimetres = 0;
+};
 
-// A length in inches as millimetres, and in feet as metres.
-double InchesToMillimetres(double inches);
-double FeetToMetres(double feet);
+// A number and one of the units; none for any other text. The number may be 0, negative or
+// huge: the caller says what it takes.
+std::optional<TypedLength> LengthTyped(std::string_view text);
 
 }  // namespace keldora

@@ -6,6 +6,8 @@
 
 #include "alloys/alloy_sheet.h"
 #include "alloys/comparison.h"
+#include "grades/cross_reference.h"
+#include "alloys/modern_sheet.h"
 #include "grades/grade_texts.h"
 #include "base/cp437.h"
 #include "commands/command_run.h"
@@ -19,12 +21,18 @@
 namespace keldora {
 namespace {
 
-// The sheet drawn into the cell model, which no display shows, and read back.
+// The sheet drawn into the cell model, which no display shows, and read back; then what the
+// sheet's minimums key lists, as the text has no key to press.
 std::string SheetText(const Grade& grade) {
   ResetConsole();
   SetColors(7, 1);
   DrawGradeSheet(grade);
-  return FramedRowsText(4, 23);
+  std::string text = FramedRowsText(4, 23) + "\n  Specified minimums\n";
+  const std::vector<std::string> listing = MinimumsListing(grade);
+  // Its first lines name the grade, which the sheet has named already.
+  for (std::size_t i = 2; i < listing.size(); ++i)
+    text += listing[i].empty() ? "\n" : "  " + ShownText(listing[i]) + "\n";
+  return text;
 }
 
 std::string Padded(std::string text, std::size_t width) {
@@ -54,6 +62,27 @@ std::string ComparisonText(const std::vector<const Grade*>& grades) {
     text += "\n";
   }
   return text + kBestMarkNote + "\n";
+}
+
+// The grade under its AISI type, then one line a name: standard, name, match and note.
+// The records put the name second, where no comma of a standard's label comes before it.
+std::string CrossReferenceText(const Grade& grade) {
+  std::string text = DesignationOf(grade) + "\n";
+  for (const GradeName& name : CrossReference(grade))
+    text += "  " + Padded(StandardLabel(name.standard), 12) + Padded(name.name, 20) + MatchText(name) + "\n";
+  return Cp437ToUtf8(text);
+}
+
+std::vector<OutputRecord> CrossReferenceRecords(const std::vector<const Grade*>& grades) {
+  std::vector<OutputRecord> records;
+  for (const Grade* grade : grades)
+    for (const GradeName& name : CrossReference(*grade))
+      records.push_back({{"designation", Cp437ToUtf8(DesignationOf(*grade))},
+                         {"name", Cp437ToUtf8(name.name)},
+                         {"standard", Cp437ToUtf8(StandardLabel(name.standard))},
+                         {"match", name.identical ? "identical" : "comparable"},
+                         {"note", name.note.empty() ? FieldValue() : FieldValue(Cp437ToUtf8(name.note))}});
+  return records;
 }
 
 std::vector<OutputRecord> RecordsOf(const std::vector<const Grade*>& grades) {
@@ -105,7 +134,22 @@ int RunCompare(const std::vector<std::string>& typed, Format format) {
   if (format == Format::kText)
     Out(ComparisonText(grades));
   else
-    WriteRecords(RecordsOf(grades), format);
+    WriteRecords(ComparedRecords(grades, CurrentUnits), format);
+  return kCommandDone;
+}
+
+int RunCrossReference(const std::vector<std::string>& typed, bool all, Format format) {
+  LoadGradesForCommand();
+  if (all == !typed.empty()) {
+    Complain(all ? "xref takes --all or grades, not both" : "xref needs a grade, or --all for every grade");
+    return kWrongCommandLine;
+  }
+  const std::vector<const Grade*> grades = all ? ListedGrades() : EachNamedGrade(typed);
+  if (format != Format::kText) {
+    WriteRecords(CrossReferenceRecords(grades), format);
+    return kCommandDone;
+  }
+  for (std::size_t k = 0; k < grades.size(); ++k) Out((k == 0 ? "" : "\n") + CrossReferenceText(*grades[k]));
   return kCommandDone;
 }
 

@@ -20,6 +20,9 @@ int RunGrades(Format format);
 int RunSheet(const std::string& grade, Format format);
 // Two to four grades side by side as the comparison screen shows them, or their records.
 int RunCompare(const std::vector<std::string>& grades, Format format);
+// Every name of each grade named (or of every grade), identical or comparable, in the
+// standards: as text under each grade's AISI type, or one record a name.
+int RunCrossReference(const std::vector<std::string>& grades, bool all, Format format);
 // Every grade: each one's sheet under its designation, or all the records.
 int RunExport(Format format);
 

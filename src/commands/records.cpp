@@ -102,4 +102,18 @@ void WriteRecords(const std::vector<OutputRecord>& records, Format format, bool 
   if (format == Format::kJson) WriteJson(records, single);
 }
 
+std::string CsvHeaderLine(const OutputRecord& record) {
+  std::vector<std::string> keys;
+  for (const Field& field : record) keys.push_back(field.key);
+  return CsvLine(keys);
+}
+
+std::string CsvRecordLine(const OutputRecord& record) {
+  std::vector<std::string> fields;
+  for (const Field& field : record) fields.push_back(CsvField(field.value));
+  return CsvLine(fields);
+}
+
+std::string JsonLine(const OutputRecord& record) { return JsonObject(record).dump(); }
+
 }  // namespace keldora

@@ -35,5 +35,10 @@ std::string FieldText(const FieldValue& value);
 
 // One CSV line of the fields, with its CR LF.
 std::string CsvLine(const std::vector<std::string>& fields);
+// A record's keys, or its values, as one CSV line; for output written a record at a time.
+std::string CsvHeaderLine(const OutputRecord& record);
+std::string CsvRecordLine(const OutputRecord& record);
+// A record as one JSON object on one line, without its line end.
+std::string JsonLine(const OutputRecord& record);
 
 }  // namespace keldora

@@ -1,20 +1,21 @@
-// `keldora weight`: one piece's weight by the calculators' rules.
+// `keldora weight`: one piece's weight, or a cut list's, by the grade's density.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "commands/records.h"
+#include "commands/weight_pieces.h"
 
 namespace keldora {
 
-// The shapes and the dimensions each takes, for the help.
-inline constexpr const char* kWeightShapes[] = {"plate", "bar", "wire", "pipe"};
+// The piece's weight in text, CSV or JSON; a piece the command line gets wrong ends with
+// status 2, a grade that is not there with 1.
+int RunWeight(const TypedPiece& typed, Format format);
 
-// The weight of one piece of the grade: a plate (length, width, thickness), a round bar
-// (diameter, length), a wire (gauge, or diameter, and length) or a pipe (outside diameter,
-// wall, length). Dimensions carry their units; a wire gauge (AWG) is a number alone.
-int RunWeight(const std::string& shape, const std::string& grade, const std::vector<std::string>& dimensions,
-              Format format);
+// Every line of a cut list (a CSV file, or standard input for "-"): shape, grade, the
+// dimensions, the number of pieces. Each line's weight, then the totals by grade and overall;
+// a line that cannot be weighed is named on standard error with its number, the others are
+// weighed still, and the status is then 1.
+int RunWeightList(const std::string& file, Format format);
 
 }  // namespace keldora

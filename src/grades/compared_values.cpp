@@ -1,9 +1,11 @@
 #include "grades/compared_values.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <variant>
 
+#include "grades/minimums.h"
 #include "picture/picture.h"
 
 namespace keldora {
@@ -61,6 +63,58 @@ const ComparedProperty kComposition[] = {
     {"silicon_max", "Silicon, max", &AlloyRow::Silicon, nullptr, Quantity::kComposition, "##.##", Best::kNone, true},
 };
 
+float MainValue(const Grade& grade, float MinimumSet::*field) {
+  const MinimumSet* set = MainMinimums(grade);
+  return set == nullptr ? 0 : set->*field;
+}
+float TensileMinPsi(const Grade& grade) {
+  const MinimumSet* set = MainMinimums(grade);
+  return set == nullptr ? 0 : static_cast<float>(MinimumPsi(set->tensile_ksi, set->tensile_mpa));
+}
+float TensileMinMpa(const Grade& grade) {
+  const MinimumSet* set = MainMinimums(grade);
+  return set == nullptr ? 0 : static_cast<float>(MinimumMpa(set->tensile_ksi, set->tensile_mpa));
+}
+float YieldMinPsi(const Grade& grade) {
+  const MinimumSet* set = MainMinimums(grade);
+  return set == nullptr ? 0 : static_cast<float>(MinimumPsi(set->yield_ksi, set->yield_mpa));
+}
+float YieldMinMpa(const Grade& grade) {
+  const MinimumSet* set = MainMinimums(grade);
+  return set == nullptr ? 0 : static_cast<float>(MinimumMpa(set->yield_ksi, set->yield_mpa));
+}
+float ElongationMin(const Grade& grade) { return MainValue(grade, &MinimumSet::elongation); }
+float HardnessLimit(const Grade& grade, bool minimum) {
+  const MinimumSet* set = MainMinimums(grade);
+  return set == nullptr || set->hardness_is_minimum != minimum ? 0 : set->hardness_hb;
+}
+float HardnessMax(const Grade& grade) { return HardnessLimit(grade, false); }
+float HardnessMin(const Grade& grade) { return HardnessLimit(grade, true); }
+
+// The minimums are not marked: the comparison marks what a grade offers, and a standard's
+// floor is the same for every maker.
+const ComparedProperty kMinimum[] = {
+    {"tensile_strength_min", "Tensile, min", nullptr, TensileMinPsi, Quantity::kStress, "###,###", Best::kNone,
+     false, {}, {}, TensileMinMpa},
+    {"yield_strength_min", "Yield, min", nullptr, YieldMinPsi, Quantity::kStress, "###,###", Best::kNone, false, {},
+     {}, YieldMinMpa},
+    {"elongation_min", "Elongation, min", nullptr, ElongationMin, Quantity::kPercent, "###"},
+    {"brinell_hardness_max", "Hardness, max", nullptr, HardnessMax, Quantity::kHardness, "###"},
+    {"brinell_hardness_min", "Hardness, min", nullptr, HardnessMin, Quantity::kHardness, "###"},
+};
+
+// The composition cells the classic tables hold as other than a maximum, as their notes say.
+struct LimitException {
+  std::string_view grade;
+  float AlloyRow::*column;
+  std::string_view note;
+};
+const LimitException kLimitExceptions[] = {
+    {"201", &AlloyRow::Manganese, "typ"}, {"202", &AlloyRow::Manganese, "typ"},
+    {"303", &AlloyRow::Sulfur, "min"},    {"416", &AlloyRow::Sulfur, "min"},
+    {"420", &AlloyRow::Carbon, "min"},
+};
+
 float StoredValue(const ComparedProperty& property, const Grade& grade) {
   return property.derived != nullptr ? property.derived(grade) : AlloyOf(grade).*property.column;
 }
@@ -74,12 +128,14 @@ std::string WithoutLeadingBlanks(const std::string& text) {
 std::span<const ComparedProperty> MechanicalCompared() { return kMechanical; }
 std::span<const ComparedProperty> PhysicalCompared() { return kPhysical; }
 std::span<const ComparedProperty> CompositionCompared() { return kComposition; }
+std::span<const ComparedProperty> MinimumCompared() { return kMinimum; }
 
 float NominalNitrogen(const Grade& grade) { return grade.designations.nitrogen; }
 
 std::optional<double> ShownValue(const ComparedProperty& property, const Grade& grade, UnitSystem units) {
   const float value = StoredValue(property, grade);
   if (!property.zero_is_a_value && !(value > 0)) return std::nullopt;
+  if (units == UnitSystem::kSi && property.si_derived != nullptr) return property.si_derived(grade);
   if (units == UnitSystem::kSi) return ToSi(property.quantity, value).value;
   // The table holds degrees C; the US sheet shows them in degrees F as well.
   if (property.quantity == Quantity::kTemperature) return Fahrenheit(value);
@@ -120,6 +176,23 @@ float PittingResistance(const Grade& grade) {
   const float nitrogen_part = 16.0f * NominalNitrogen(grade);
   const float sum = alloy.Chromium + molybdenum;
   return sum + nitrogen_part;
+}
+
+double ShownPittingResistance(const Grade& grade) {
+  const double four_places = std::round(static_cast<double>(PittingResistance(grade)) * 10000);
+  return std::floor((four_places + 500) / 1000) / 10;
+}
+
+bool ConductivityIsAt20C(const Grade& grade) {
+  const AlloyRow& alloy = AlloyOf(grade);
+  return alloy.SpareInteger == 20 && alloy.ThermalConductivity200 > 0;
+}
+
+std::string_view LimitNote(const ComparedProperty& property, const Grade& grade) {
+  for (const LimitException& exception : kLimitExceptions)
+    if (property.column != nullptr && property.column == exception.column && AlloyOf(grade).AisiType == exception.grade)
+      return exception.note;
+  return {};
 }
 
 }  // namespace keldora

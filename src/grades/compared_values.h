@@ -28,10 +28,15 @@ struct ComparedProperty {
   bool zero_is_a_value = false;  // a composition's 0 is a value; elsewhere 0 means not known
   std::string_view si_name = {};  // the name in SI units where it names a temperature
   std::string_view si_key = {};   // the stem of its key likewise
+  // Where the SI value is not converted from the US one: a standard's own MPa value.
+  float (*si_derived)(const Grade&) = nullptr;
 };
 
 std::span<const ComparedProperty> MechanicalCompared();
 std::span<const ComparedProperty> PhysicalCompared();
+// The specified minimums of the grade's main standard (minimums.h): tensile, yield and
+// elongation minimums and the hardness limit, a maximum or (aged grades) a minimum.
+std::span<const ComparedProperty> MinimumCompared();
 // Nickel, chromium, molybdenum, nitrogen, then the maximums of carbon to silicon.
 std::span<const ComparedProperty> CompositionCompared();
 
@@ -51,5 +56,15 @@ float NominalNitrogen(const Grade& grade);
 // The pitting resistance equivalent number, Cr + 3.3 Mo + 16 N (percentages), with the
 // nominal nitrogen of the grade's designations (none where they give none).
 float PittingResistance(const Grade& grade);
+// The pitting resistance to one decimal as every medium shows it: from the sum to four
+// decimals (what the inputs hold), halves rounded up, so 25.25 gives 25.3 and 35.85 35.9.
+double ShownPittingResistance(const Grade& grade);
+// A composition limit that is not the maximum its line names: "min" where the table holds a
+// minimum (sulfur of 303 and 416, carbon of 420), "typ" a typical value (manganese of 201 and
+// 202); empty otherwise.
+std::string_view LimitNote(const ComparedProperty& property, const Grade& grade);
+// Whether the grade's conductivity "at 200 F" (100 C) is the value at 20 C (68 F), the only
+// one EN 10088-1 gives, as its row says in SpareInteger.
+bool ConductivityIsAt20C(const Grade& grade);
 
 }  // namespace keldora

@@ -18,4 +18,9 @@ std::string UnsNumberOf(const Grade& grade) {
   return table.empty() ? TrimmedText(grade.designations.uns_number) : table;
 }
 
+// The alloy record's first and second spare texts carry them: no screen of the classic
+// layout reads those fields.
+std::string ConditionOf(const Grade& grade) { return TrimmedText(AlloyOf(grade).SpareText1); }
+std::string SourceOf(const Grade& grade) { return TrimmedText(AlloyOf(grade).SpareText2); }
+
 }  // namespace keldora

@@ -71,7 +71,7 @@ constexpr HelpLine kTopicMenu[] = {
 };
 
 constexpr HelpLine kAlloyPicker[] = {
-    {"Designation", "Type it (304, 17-4PH), then ENTER"},
+    {"Designation", "Type it (304, 1.4404, SUS304), then ENTER"},
     {"Conditions", "KEY OP VALUE: pren>=32 family=duplex lists"},
     {"", "the grades that meet all, best first"},
     {"0, ENTER alone", "Back, without choosing an alloy"},
@@ -82,7 +82,9 @@ constexpr HelpLine kAlloyPicker[] = {
 
 constexpr HelpLine kPropertySheet[] = {
     {"P", "Print the data sheet"},
+    {"M", "The grade's specified minimums"},
     {"U", "The sheet in the other units (US or SI)"},
+    {"X", "The grade's names in the standards"},
     {"Any other key", "Choose another alloy"},
     {"Mouse", "Click <P> to print, the prompt to go on"},
     {"? or F1", "This page"},
@@ -114,7 +116,8 @@ constexpr HelpLine kWeightTable[] = {
 };
 
 constexpr HelpLine kCalculatorMenu[] = {
-    {"A to D", "Open that calculator"},
+    {"A to D", "Wire, rounds, sheet or plate, pipe"},
+    {"E to K", "Pipe by schedule, bars, tube, angle, gauge"},
     {"U", "The calculators in the other units"},
     {"Q, ENTER", "Back, to choose an alloy"},
     {"Mouse", "A click on a line chooses it"},

@@ -188,7 +188,8 @@ void AskPrintOrContinue(HelpKind help) {
 
 void AskPrintOrContinue(std::string_view words, HelpKind help) {
   const std::string prompt = "\xB0\xB1\xB2  " + std::string(words) + "  \xB2\xB1\xB0";
-  MenuChoice = PromptForKey(25, CentredColumn(1, 80, prompt.size()), prompt, help, {{"<P>", "P"}, {"<U>", "U"}});
+  MenuChoice = PromptForKey(25, CentredColumn(1, 80, prompt.size()), prompt, help,
+                            {{"<P>", "P"}, {"<M>", "M"}, {"<U>", "U"}, {"<X>", "X"}});
   EndPrintOffer();
 }
 

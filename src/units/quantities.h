@@ -36,18 +36,21 @@ struct QuantityUnits {
 };
 const QuantityUnits& UnitsOf(Quantity quantity);
 
-// The first five are the exact factors rounded to six or seven significant figures
-// (6.894757293e-3 MPa per psi is given as 6.894757e-3); the rest are exact.
+// The factors of stress, impact energy, resistivity and conductivity are the exact ones rounded
+// to six or seven significant figures (6.894757293e-3 MPa per psi is given as 6.894757e-3); the
+// rest are exact.
+inline constexpr double kKilogramsPerPound = 0.45359237;
 inline constexpr double kMegapascalsPerPsi = 6.894757e-3;
 inline constexpr double kJoulesPerFootPound = 1.355818;
-inline constexpr double kKilogramsPerCubicMetrePerPoundPerCubicInch = 27679.9;
+// The pound over the cubic inch, not its rounding 27679.9, which puts weights that end in a
+// half of their last digit (0.28 lb/in3 at 85 mm is 43.97951 kg/m) on the wrong side.
+inline constexpr double kKilogramsPerCubicMetrePerPoundPerCubicInch = kKilogramsPerPound / (0.0254 * 0.0254 * 0.0254);
 inline constexpr double kMicrohmCentimetresPerOhmCircularMilPerFoot = 0.166243;
 inline constexpr double kWattsPerMetreKelvinPerBtuPerHourFootDegree = 1.730735;
 inline constexpr double kJoulesPerKilogramKelvinPerBtuPerPoundDegree = 4186.8;
 inline constexpr double kKelvinsPerDegreeFahrenheit = 1.8;  // for a coefficient per degree
 inline constexpr double kMillimetresPerInch = 25.4;
 inline constexpr double kMetresPerFoot = 0.3048;
-inline constexpr double kKilogramsPerPound = 0.45359237;
 
 // A record value in SI, unrounded.
 double ExactSi(Quantity quantity, double us_value);

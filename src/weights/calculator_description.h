@@ -1,4 +1,4 @@
-// What tells the four weight calculators apart; one procedure runs them all.
+// What tells the weight calculators apart; one procedure runs them all.
 #pragma once
 
 #include <array>
@@ -16,7 +16,11 @@ namespace keldora {
 struct Piece {
   float first = 0;
   std::string gauge_text;  // wire only
-  std::array<float, 2> further{};
+  std::array<float, 4> further{};
+  // What the first answer named beside the first dimension: a pipe's wall from its size and
+  // schedule; and how the size is shown.
+  float second = 0;
+  std::string size_text;
 };
 
 // What follows the result line on the screen.
@@ -33,19 +37,23 @@ struct CalculatorDescription {
   AfterResult after_result;
   // Turns the first answer into the piece's first dimension; gives the reason when it has
   // none (empty when it is taken).
-  std::string_view (*take_first)(std::string_view answer, Piece& piece);
+  std::string (*take_first)(std::string_view answer, Piece& piece);
   // The piece's weight, for a density in lb/in3: in pounds on the US calculators, in
   // kilograms on the SI ones. The other weight shown beside it comes from this one.
   float (*weight)(const Piece& piece, float density);
   // The picture's values between the designation and the two weights.
   std::vector<PictureValue> (*dimensions)(const Piece& piece);
   UnitSystem units = UnitSystem::kUs;
+  // The shapes sold by size weigh with exact factors, and keep a total of the pieces on the
+  // row below the row limit, through this picture (designation, density, pieces, weights).
+  bool exact_factors = false;
+  std::string_view total_picture;
 };
 
-enum class CalculatorKind { kWire, kRounds, kSheet, kPipe };
+// The four calculators, then the shapes, in the order of the menu.
+enum class CalculatorKind { kWire, kRounds, kSheet, kPipe, kPipeBySchedule, kSquareBar, kHexBar, kFlatBar, kTube, kAngle, kSheetByGauge };
 
 const CalculatorDescription& Calculator(CalculatorKind kind, UnitSystem units);
-const CalculatorDescription& SiCalculator(CalculatorKind kind);
 
 // The piece's weight in the calculator's unit, and beside it in the other: pounds and
 // kilograms on the US calculators, kilograms and pounds on the SI ones.

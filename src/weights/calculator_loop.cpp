@@ -19,6 +19,7 @@
 #include "picture/picture.h"
 #include "units/quantities.h"
 #include "weights/calculator_description.h"
+#include "weights/cross_sections.h"
 #include "weights/weight_constants.h"
 
 namespace keldora {
@@ -59,6 +60,7 @@ class CalculatorRun {
         continue;
       }
       ShowResult(values);
+      if (!calculator_.total_picture.empty()) ShowTotal(piece, values);
       ShowHeading();
     }
   }
@@ -86,7 +88,7 @@ class CalculatorRun {
       MoveCursor(calculator_.question_row, 1);
       MenuChoice = AskValue(calculator_.first_question, kTextAnswer);
       if (MenuChoice.empty() || IsUnitsKeyAnswer(MenuChoice)) return false;
-      const std::string_view reason = calculator_.take_first(MenuChoice, piece);
+      const std::string reason = calculator_.take_first(MenuChoice, piece);
       if (reason.empty()) return true;
       ClearRefusal();
       BlankQuestionRows();
@@ -113,9 +115,9 @@ class CalculatorRun {
     MoveCursor(LastQuestionRow(), 1);
     SetColors(15, 1);
     refusal_attribute_ = static_cast<std::uint8_t>(CurrentAttribute());
-    PrintText(reason);
+    refusal_ = reason.substr(0, kScreenColumns - 1);  // one row: the cells cleared are that row's
+    PrintText(refusal_);
     SetColors(7, 1);
-    refusal_ = reason;
     scrolls_at_refusal_ = Console().scroll_count;
   }
 
@@ -124,8 +126,8 @@ class CalculatorRun {
   // where it was, so it must stand inside the row (as after an answer's line end).
   void ClearRefusal() {
     if (refusal_.empty()) return;
-    const std::string_view reason = refusal_;
-    refusal_ = {};
+    const std::string reason = std::move(refusal_);
+    refusal_.clear();
     const long row = LastQuestionRow() - (Console().scroll_count - scrolls_at_refusal_);
     if (row < Console().window_top) return;
     const int cursor_row = CursorRow();
@@ -159,9 +161,24 @@ class CalculatorRun {
     if (calculator_.after_result == AfterResult::kLineEndAndEmptyLine) PrintLine();
   }
 
+  // On the row below the last result: the pieces and weights of this visit so far.
+  void ShowTotal(const Piece& piece, const std::vector<PictureValue>& values) {
+    const AlloyRow& alloy = AlloyAt(*CurrentAlloy);
+    total_pieces_ += piece.further[calculator_.further_questions.size() - 1];
+    total_weight_ += values[values.size() - 2].Number();
+    total_other_ += values.back().Number();
+    const bool si = calculator_.units == UnitSystem::kSi;
+    const float density = si ? static_cast<float>(KilogramsPerCubicMetre(alloy.Density)) : alloy.Density;
+    MoveCursor(RoundToInteger(calculator_.row_limit) + 1, 1);
+    WriteCharacters(FormatWithPicture(calculator_.total_picture,
+                                      {alloy.AisiType, density, static_cast<float>(total_pieces_), static_cast<float>(total_weight_),
+                                       static_cast<float>(total_other_)}));
+  }
+
   const CalculatorDescription& calculator_;
   float row_ = 1;
-  std::string_view refusal_;  // the reason standing on the screen, empty when none
+  double total_pieces_ = 0, total_weight_ = 0, total_other_ = 0;
+  std::string refusal_;  // the reason standing on the screen, empty when none
   std::uint8_t refusal_attribute_ = 0;
   long scrolls_at_refusal_ = 0;
 };

@@ -20,19 +20,32 @@ struct MenuItem {
   void (*calculator)();  // nullptr for the way back
 };
 
-constexpr std::array<MenuItem, 5> kMenuItems = {{
+template <CalculatorKind kKind>
+void Shape() {
+  CalculateShape(kKind);
+}
+
+// The four calculators, then the shapes sold by size below them.
+constexpr std::array<MenuItem, 12> kMenuItems = {{
     {7, "  A. Wire", 'A', CalculateWire},
     {8, "  B. Rounds", 'B', CalculateRounds},
     {9, "  C. Sheet or Plate", 'C', CalculateSheet},
     {10, "  D. Pipe or Tubing", 'D', CalculatePipe},
-    {12, "  Q. Go back to the menu", 'Q', nullptr},
+    {11, "  E. Pipe by Schedule", 'E', Shape<CalculatorKind::kPipeBySchedule>},
+    {12, "  F. Square Bar", 'F', Shape<CalculatorKind::kSquareBar>},
+    {13, "  G. Hexagon Bar", 'G', Shape<CalculatorKind::kHexBar>},
+    {14, "  H. Flat Bar", 'H', Shape<CalculatorKind::kFlatBar>},
+    {15, "  I. Square or Rect. Tube", 'I', Shape<CalculatorKind::kTube>},
+    {16, "  J. Angle", 'J', Shape<CalculatorKind::kAngle>},
+    {17, "  K. Sheet by Gauge", 'K', Shape<CalculatorKind::kSheetByGauge>},
+    {19, "  Q. Go back to the menu", 'Q', nullptr},
 }};
 
 constexpr int kItemColumn = 23;
 constexpr char kUnitsKey = 'U';
 // In SI units the menu says so in its title and offers the way back to US units; the US menu
 // does not name the key.
-constexpr MenuItem kUsUnitsItem = {11, "  U. US units", kUnitsKey, nullptr};
+constexpr MenuItem kUsUnitsItem = {18, "  U. US units", kUnitsKey, nullptr};
 
 void ShowItem(const MenuItem& item) {
   MoveCursor(item.row, kItemColumn);
@@ -43,10 +56,10 @@ void ShowItem(const MenuItem& item) {
 void DrawMenu() {
   const bool si = CurrentUnits == UnitSystem::kSi;
   ClearScreen();
-  DrawTitledBox(22, 49, 3, 14, si ? "  SI Weight Calculations" : std::string(" ") + " Weight Calculations");
+  DrawTitledBox(22, 49, 3, 21, si ? "  SI Weight Calculations" : std::string(" ") + " Weight Calculations");
   for (const MenuItem& item : kMenuItems) ShowItem(item);
   if (si) ShowItem(kUsUnitsItem);
-  MoveCursor(16, 24);
+  MoveCursor(23, 24);
   PrintLine(" Please make a selection");
 }
 

@@ -6,8 +6,9 @@ namespace keldora {
 
 PieceWeights WeighPiece(const CalculatorDescription& calculator, const Piece& piece, float density) {
   const float weight = calculator.weight(piece, density);
-  const float other = calculator.units == UnitSystem::kSi ? static_cast<float>(weight / kKilogramsPerPound)
-                                                          : kUsKilogramsPerPound * weight;
+  if (calculator.units == UnitSystem::kSi) return {weight, static_cast<float>(weight / kKilogramsPerPound)};
+  const float other = calculator.exact_factors ? static_cast<float>(weight * kKilogramsPerPound)
+                                               : kUsKilogramsPerPound * weight;
   return {weight, other};
 }
 

@@ -1,6 +1,7 @@
 #include "weights/si_weight_table.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <numbers>
 #include <optional>
@@ -30,11 +31,19 @@ constexpr std::array<float, kSiPrintedRows> kPrintedDiameters = {
 
 constexpr double kMillimetresPerMetre = 1000;
 
+// The weights of the rows' pictures: plate to 0.01 kg/m2, bar to 0.001 kg/m.
+constexpr double kPlateSteps = 100;
+constexpr double kBarSteps = 1000;
+
+// Rounded in double to the picture's last digit, so that the single the picture rounds again
+// is the nearest one to that decimal: rounded in single, 43.9795 would show as 43.979.
+float RoundedTo(double value, double steps) { return static_cast<float>(std::round(value * steps) / steps); }
+
 SiWeightTableRow RowOf(float thickness, float diameter, float density) {
   const double kilograms_per_cubic_metre = ExactSi(Quantity::kDensity, density);
   const double bar_radius = diameter / kMillimetresPerMetre / 2;
-  return {thickness, static_cast<float>(kilograms_per_cubic_metre * thickness / kMillimetresPerMetre), diameter,
-          static_cast<float>(kilograms_per_cubic_metre * std::numbers::pi * bar_radius * bar_radius)};
+  return {thickness, RoundedTo(kilograms_per_cubic_metre * thickness / kMillimetresPerMetre, kPlateSteps), diameter,
+          RoundedTo(kilograms_per_cubic_metre * std::numbers::pi * bar_radius * bar_radius, kBarSteps)};
 }
 
 }  // namespace

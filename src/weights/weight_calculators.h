@@ -1,5 +1,7 @@
 #pragma once
 
+#include "weights/calculator_description.h"
+
 namespace keldora {
 
 void ShowWeightCalculators();
@@ -7,6 +9,8 @@ void CalculateWire();
 void CalculateRounds();
 void CalculateSheet();
 void CalculatePipe();
+// The shapes sold by size, kPipeBySchedule to kSheetByGauge.
+void CalculateShape(CalculatorKind kind);
 float WireGaugeToDiameter(float gauge);
 float WireDiameterToGauge(float diameter);
 

@@ -146,6 +146,9 @@ TEST(Picker, ChoosesAGradeByAnyOfItsDesignations) {
       {"S31603", kRow316L}, {"1.4404", kRow316L},
       {"15-5ph", kRow15_5PH}, {"XM-12", kRow15_5PH},  // its other name
       {"22-5-3 Duplex", kRow2205},                  // its common name
+      {"SUS316L", kRow316L}, {"022Cr17Ni12Mo2", kRow316L}, {"x2crnimo17122", kRow316L},  // JIS, GB/T, EN name
+      {"S31803", kRow2205},                         // comparable only
+      {"303se", 6},                                 // the classic designations first, as typed
   };
   for (const MatchCase& test : cases) {
     ProgramRun run(RunFolder());
@@ -163,6 +166,7 @@ TEST(Picker, BlanksAroundAndSharedNumbersAreRefused) {
       {"1.4462 ", "You did not mean Alloy 1.4462 !   Try again!"},
       {"S99999", "You did not mean Alloy S99999!   Try again!"},
       {"1.4833", "Alloy 1.4833 could be 309 or 309S!   Try again!"},
+      {" SUS304", "You did not mean Alloy  SUS304!   Try again!"},
   };
   for (const auto& test : cases) {
     ProgramRun run(RunFolder());
@@ -192,7 +196,7 @@ TEST(PickerConditions, ListsTheMatchesBestFirstAndThenOpensOne) {
   CopyRunFolder(folder);
   ProgramRun run(folder.path());
   run.Keys("j").Line("pren>=32 family=duplex").Snap().Line("chromium_pct>24").Snap();
-  run.Line("bogus=1").Snap().Key(kEnterKey).Line("2507").Snap().Keys("x").Key(kEnterKey).Keys("q").Run();
+  run.Line("bogus=1").Snap().Key(kEnterKey).Line("2507").Snap().Keys(" ").Key(kEnterKey).Keys("q").Run();
   ASSERT_TRUE(run.Ended());
   const Shot& duplex = run.ShotAt(0);
   EXPECT_EQ(duplex.Row(4).substr(0, 50), std::string("  Grades with pren>=32 family=duplex, best first: ")) << duplex.Dump();
@@ -212,9 +216,9 @@ TEST(PickerConditions, TheHelpPageShowsEveryKeyWithAnExample) {
   TempFolder folder;
   CopyRunFolder(folder);
   ProgramRun run(folder.path());
-  run.Keys("j").Key(kF1Key).Snap().Keys("x").Snap().Keys("x").Key(kEnterKey).Keys("q").Run();
+  run.Keys("j").Key(kF1Key).Snap().Keys("x").Snap().Keys("x").Snap().Keys("x").Key(kEnterKey).Keys("q").Run();
   ASSERT_TRUE(run.Ended());
-  const std::string pages = run.ShotAt(0).Dump() + run.ShotAt(1).Dump();
+  const std::string pages = run.ShotAt(0).Dump() + run.ShotAt(1).Dump() + run.ShotAt(2).Dump();
   for (const char* example : {"pren>=", "family=", "chromium_pct>=", "yield_strength_psi>=", "designation="})
     EXPECT_NE(pages.find(example), std::string::npos) << example << pages;
 }

@@ -87,8 +87,7 @@ TEST(Sheet, AlloyWithEveryValueFillsRowsSevenToTwentyThree) {
   EXPECT_EQ(shot.Text(2, 4, 10), "12-22-2026");
   EXPECT_EQ(shot.Text(2, 30, 24), "Keldora - Typical Values");
   EXPECT_EQ(shot.Text(2, 70, 8), "09:30:00");
-  EXPECT_EQ(shot.Text(25, 14, 55),
-            "\xB0\xB1\xB2  Touch <P> to Print or <SPACE BAR> to continue  \xB2\xB1\xB0");
+  EXPECT_NE(shot.Row(25).find("\xB0\xB1\xB2  Touch <P> to Print, <M> minimums, <X> names, <SPACE BAR> to go on  \xB2\xB1\xB0"), std::string::npos) << shot.Row(25);
   struct Colour {
     int row, column, foreground;
   };
@@ -306,6 +305,25 @@ TEST(Sheet, PrintsOnPThenPicksAgainAndZeroEndsAtOnce) {
   const Shot& menu = run.ShotAt(1);
   EXPECT_EQ(menu.Text(2, 38, 7), "Keldora") << menu.Dump();
   EXPECT_EQ(run.Printed().size(), picker.printed_before) << "printed once";
+}
+
+TEST(Sheet, ComparableNameIsNotedAndXListsEveryName) {
+  ProgramRun run(RunFolder());
+  run.Keys("j").Line("S31803").Snap().Keys("x").Snap().Keys(" ").Snap().Run();
+  const Shot& sheet = run.ShotAt(0);
+  int noted = 0;
+  for (int row = 4; row <= 23; ++row)
+    if (sheet.Text(row, 4, 35) == "S31803 is comparable, not identical") noted = row;
+  EXPECT_NE(noted, 0) << sheet.Dump();
+  EXPECT_NE(sheet.Row(25).find("<X> names"), std::string::npos) << sheet.Dump();
+  const Shot& names = run.ShotAt(1);
+  EXPECT_EQ(names.Text(4, 4, 10), "Grade 2205") << names.Dump();
+  int listed = 0;
+  for (int row = 6; row <= 23; ++row)
+    if (names.Text(row, 4, 21) == "UNS           S31803 ") listed = row;
+  ASSERT_NE(listed, 0) << names.Dump();
+  EXPECT_EQ(names.Text(listed, 40, 30), "comparable: S31803 has lower N");
+  EXPECT_EQ(run.ShotAt(2).Text(noted, 4, 35), "S31803 is comparable, not identical") << "the sheet again";
 }
 
 // The designations of the bundled alloy file, in record order.

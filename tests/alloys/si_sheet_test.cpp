@@ -45,7 +45,7 @@ const ScreenPicture kSheet316L = {
     "║  For standard tolerances on product forms, see the individual specifications ║",
     "║                                                                              ║",
     "╚══════════════════════════════════════════════════════════════════════════════╝",
-    "     ░▒▓  Touch <P> to Print, <U> for US units, <SPACE BAR> to continue  ▓▒░",
+    " ░▒▓  <P> Print, <M> minimums, <X> names, <U> US units, <SPACE BAR> go on  ▓▒░  ",
 };
 
 TEST(SiSheet, ShowsTheGradeInSiUnitsWithItsEnNumberAndName) {
@@ -72,7 +72,9 @@ TEST(SiSheet, UnitsKeySwitchesBothWaysAndPrintsInTheUnitsShown) {
   EXPECT_EQ(run.ShotAt(1).Text(2, 24, 36), si_title);
   EXPECT_EQ(run.ShotAt(1).Text(5, 4, 9), "EN 1.4462") << run.ShotAt(1).Dump();
   EXPECT_EQ(run.ShotAt(2).Text(2, 30, 24), us_title);
-  EXPECT_EQ(run.ShotAt(2).Text(25, 14, 55), "\xB0\xB1\xB2  Touch <P> to Print or <SPACE BAR> to continue  \xB2\xB1\xB0");
+  EXPECT_EQ(run.ShotAt(2).Text(5, 4, 26), "EN 1.4462  X2CrNiMoN22-5-3") << "a modern grade's US sheet names it";
+  EXPECT_EQ(run.ShotAt(2).Text(5, 39, 11), "Grade: 2205");
+  EXPECT_NE(run.ShotAt(2).Row(25).find("\xB0\xB1\xB2  Touch <P> to Print, <M> minimums, <X> names, <SPACE BAR> to go on  \xB2\xB1\xB0"), std::string::npos);
   EXPECT_EQ(run.ShotAt(3).Text(2, 24, 36), si_title);
   EXPECT_EQ(run.ShotAt(4).Text(2, 24, 36), si_title) << "the next sheet keeps the units";
   EXPECT_EQ(run.ShotAt(4).Text(5, 4, 9), "EN 1.4301");

@@ -87,7 +87,7 @@ TEST(CommandLine, OptionsAndWrongArguments) {
       {"sheet", 2, "", "keldora: sheet needs GRADE: a designation: ...; try 'keldora sheet --help'\n"},
       {"compare", 2, "", "keldora: compare needs GRADE: two to four designations, ...; try 'keldora compare --help'\n"},
       {"weight cone 304 1in", 2, "",
-       "keldora: weight: SHAPE takes plate, bar, wire or pipe..., not 'cone'; try 'keldora weight --help'\n"},
+       "keldora: weight: SHAPE takes plate, sheet, ... or angle, not 'cone'; try 'keldora weight --help'\n"},
       {"weight plate", 2, "", "keldora: weight needs GRADE: a designation; try 'keldora weight --help'\n"},
       {"search", 2, "", "keldora: search needs WORD: ...; try 'keldora search --help'\n"},
       {"show", 2, "", "keldora: show needs DOCUMENT (a title or a file name) or --list; try 'keldora show --help'\n"},

@@ -55,6 +55,8 @@ const OutputCase kOutputs[] = {
     {"grades --units us", "grades.txt"},
     {"sheet 316 --units us", "sheet_316.txt"},
     {"compare 304L 316L 410 --units us", "compare_304L_316L_410.txt"},
+    // Minimums where typical strengths are missing, limits that are no maximum, a PREN half.
+    {"compare 303 201 420 904L --units us", "compare_303_201_420_904L.txt"},
     {"compare 304L 316L --units si --format csv", "compare_304L_316L_si.csv"},
     {"weight pipe 304 2in 0.25in 20ft --units us", "weight_pipe_304.txt"},
     {"weight wire 304 12 100ft --units si --format csv", "weight_wire_304_si.csv"},
@@ -64,6 +66,8 @@ const OutputCase kOutputs[] = {
     {"search pitting chloride -l", "search_pitting_chloride_files.txt"},
     {"show --list", "show_list.txt"},
     {"export --units us --format csv", "export.csv"},
+    {"xref 316L 2101 --units us", "xref_316L_2101.txt"},
+    {"xref --all --format csv --units us", "xref_all.csv"},
     {"find 'pren>=32' 'yield_strength_mpa>=450' --units si", "find_pren_yield_si.txt"},
     {"crc --sea 0.5 --so2 5 --washing rain", "crc_sea_500m.txt"},
     {"crc --f1 -3 --f2 0 --f3 0 --format csv", "crc_ii.csv"},
@@ -90,6 +94,7 @@ TEST(Commands, JsonReadsBackAsItsFileReads) {
       {"sheet 17-4PH --units si --format json", "sheet_17-4PH_si.json"},
       {"compare 304 430 --units us --format json", "compare_304_430.json"},
       {"weight plate 304 48in 96in 0.25in --format json --units us", "weight_plate_304.json"},
+      {"xref 409 --format json --units us", "xref_409.json"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.arguments);
@@ -106,6 +111,22 @@ TEST(Commands, JsonReadsBackAsItsFileReads) {
   const auto plate = nlohmann::json::parse(OnBundledData("weight plate 304 48in 96in 0.25in --format json").out);
   EXPECT_NEAR(plate.at("weight_lb").get<double>(), 334.08, 0.005);  // the sheet calculator's case
   EXPECT_NEAR(plate.at("weight_kg").get<double>(), 151.54, 0.005);
+}
+
+// Any name of a grade opens it; one that is only comparable says so on standard error, and the
+// output is the grade's own.
+TEST(Commands, NamesInEveryStandardOpenTheirGradeAndAComparableOneIsNoted) {
+  const Outcome sheet = OnBundledData("sheet SUS316L --units us");
+  EXPECT_EQ(sheet.status, 0);
+  EXPECT_EQ(sheet.err, "");
+  EXPECT_EQ(sheet.out, OnBundledData("sheet 316L --units us").out);
+  EXPECT_NE(sheet.out.find("Grade: 316L"), std::string::npos) << "the text sheet names its grade";
+  EXPECT_NE(sheet.out.find("EN 1.4404  X2CrNiMo17-12-2"), std::string::npos);
+  const Outcome comparable = OnBundledData("compare S31803 06Cr19Ni10 --format csv --units us");
+  EXPECT_EQ(comparable.status, 0);
+  EXPECT_EQ(comparable.err, "keldora: UNS S31803 is comparable to 2205, not identical: S31803 has lower N "
+                            "(0.08-0.20 %), Cr (21.0-23.0 %) and Mo (2.5-3.5 %) ranges than S32205\n");
+  EXPECT_EQ(comparable.out, OnBundledData("compare 2205 304 --format csv --units us").out);
 }
 
 // Names of choices in any letter case, grades between blanks or commas as the alloy list
@@ -235,9 +256,13 @@ TEST(Commands, FailuresAndWrongCommandLinesEndWithTheirStatus) {
       {"-- sheet -- 316 317", "", 2, "keldora: sheet takes only GRADE, not also '316'; try 'keldora sheet --help'\n"},
       {"weight plate 304 48 96in 1in", "", 2,
        "keldora: '48' is not a dimension: a positive number and its unit, as 10mm, 0.25in, 3m or 10ft\n"},
-      {"weight pipe 304 1in 0.6in 3m", "", 2, "keldora: the wall 0.6in is thicker than half the outside diameter 1in\n"},
-      {"weight bar 304 1in", "", 2, "keldora: usage: keldora weight bar GRADE DIAMETER LENGTH (dimensions with units: "
+      {"weight pipe 304 1in 0.6in 3m", "", 2, "keldora: the pipe 1in x 0.6in x 3m: the wall is thicker than half the outside diameter\n"},
+      {"weight bar 304 1in", "", 2, "keldora: usage: keldora weight bar GRADE DIAMETER LENGTH [--pieces N] (dimensions with units: "
                                     "10mm, 0.25in, 3m, 10ft)\n"},
+      {"sheet 1.4833", "", 1, "keldora: '1.4833' could be 309 or 309S; name one of them\n"},
+      {"xref 1.4310", "", 1, "keldora: '1.4310' could be 301 or 302; name one of them\n"},
+      {"xref", "", 2, "keldora: xref needs a grade, or --all for every grade\n"},
+      {"xref --all 304", "", 2, "keldora: xref takes --all or grades, not both\n"},
       {"sheet 316 --format xml", "", 2,
        "keldora: sheet: --format takes text, csv or json, not 'xml'; try 'keldora sheet --help'\n"},
   };

@@ -35,14 +35,21 @@ TEST(Completion, OffersCommandsOptionsShapesGradesAndDocuments) {
     std::string words;  // as bash splits them, the last one being completed
     std::string offered;
   } cases[] = {
-      {"\"\"", "grades sheet compare weight search show export find crc -h --help -V --version"},
+      {"\"\"", "grades sheet compare weight xref search show export find crc -h --help -V --version"},
       {"sh", "sheet show"},
       {"sheet 17-", "17-4PH 17-7PH"},            // from the data folder: a classic and a modern grade
       {"sheet 17-4PH \"\"", ""},                   // one grade only
       {"compare 304 43", "430 431 439"},
       {"weight p", "plate pipe"},
+      {"sheet SUS31", "SUS310S SUS312L SUS316 SUS316L SUS316Ti SUS317 SUS317L"},  // any standard's names
+      {"xref 022Cr17", "022Cr17Ni12Mo2"},
+      {"xref --", "--units --help --format --all"},
       {"weight plate 220", "2205"},
       {"weight plate 2205 1", ""},               // dimensions are typed
+      {"weight h", "hex"},
+      {"weight pipe 316L 2in sch4", "sch40s sch40"},  // a pipe's schedule after its size
+      {"weight --pieces 4 pipe 316L 2in x", "xxs"},
+      {"weight --p", "--pieces"},
       {"export --f", "--format"},
       {"find fam", "family"},                     // the keys of the records
       {"find --sort chrom", "chromium_pct"},

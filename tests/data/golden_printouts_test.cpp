@@ -36,9 +36,9 @@ const GoldenCase kCases[] = {
     {"weight_table_304.prn", {"YOVADATA"}, [](ProgramRun& run) { run.Keys("t").Line("304").Keys("p"); }},
     {"data_sheet_304.prn", {"YOVADATA"}, [](ProgramRun& run) { run.Keys("j").Line("304").Keys("p"); }},
     // A modern grade on the US sheet, and the same sheet in SI units after the units key.
-    {"data_sheet_2205.prn", {"YOVADATA", "YOVAMODERN", "designations.tsv"},
+    {"data_sheet_2205.prn", {"YOVADATA", "YOVAMODERN", "designations.tsv", "minimums.tsv"},
      [](ProgramRun& run) { run.Keys("j").Line("2205").Keys("p"); }},
-    {"data_sheet_2205_si.prn", {"YOVADATA", "YOVAMODERN", "designations.tsv"},
+    {"data_sheet_2205_si.prn", {"YOVADATA", "YOVAMODERN", "designations.tsv", "minimums.tsv"},
      [](ProgramRun& run) { run.Keys("j").Line("2205").Keys("u").Keys("p"); }},
     {"weight_table_2205_si.prn", {"YOVADATA", "YOVAMODERN"},
      [](ProgramRun& run) { run.Keys("t").Line("2205").Keys("u").Keys("p"); }},

@@ -13,6 +13,7 @@
 #include "grades/alloy_record_layout.h"
 #include "grades/alloy_table.h"
 #include "grades/designations_file.h"
+#include "grades/grade_names_file.h"
 #include "base/failure.h"
 #include "files/files.h"
 #include "support/program_harness.h"
@@ -26,15 +27,86 @@ void LoadGrades(const std::filesystem::path& folder) {
   CreateAlloyTable();
   LoadAlloyTable();
   LoadModernAlloyTable();
-  BuildGradeList(LoadDesignations());
+  BuildGradeList(LoadDesignations(), LoadGradeNames());
   SetDataFolder(".");
 }
+
+// The lookup's answer with the way it named: "316L", "2205 (comparable)", "one of 309 309S".
+std::string Answer(const GradeLookup& lookup);
 
 std::string Named(const GradeLookup& lookup) {
   if (lookup.grade != nullptr) return AlloyOf(*lookup.grade).AisiType;
   std::string names;
   for (const Grade* grade : lookup.candidates) names += (names.empty() ? "" : " ") + AlloyOf(*grade).AisiType;
   return names.empty() ? "(none)" : "one of " + names;
+}
+
+std::string Answer(const GradeLookup& lookup) {
+  return Named(lookup) + (lookup.Comparable() ? " (comparable)" : "");
+}
+
+TEST(Grades, NamesInEveryStandardNameTheirGradeAndSayWhenOnlyComparable) {
+  LoadGrades(RunFolder());
+  const struct {
+    const char* typed;
+    const char* answer;
+  } cases[] = {
+      {"SUS304", "304"},
+      {"06Cr19Ni10", "304"},
+      {"X2CrNiMo17-12-2", "316L"},
+      {"x2crnimo17122", "316L"},  // hyphens left out
+      {"GB/T 20878 022Cr17Ni12Mo2", "316L"},
+      {"JIS SUS316L", "316L"},
+      {"W.Nr. 1.4404", "316L"},
+      {"S31803", "2205 (comparable)"},
+      {"UNS S31803", "2205 (comparable)"},
+      {"1.4462", "2205 (comparable)"},
+      {"1.4306", "304L (comparable)"},
+      {"S40930", "409 (comparable)"},
+      {"22 13 5", "XM-19"},
+      {"sus329j3l", "2205 (comparable)"},
+      {"S31653", "(none)"},  // 316LN is not 316L
+      {"SUS3O4", "(none)"},
+      {"JIS", "(none)"},
+  };
+  for (const auto& test : cases) EXPECT_EQ(Answer(FindGrade(test.typed)), test.answer) << "typed \"" << test.typed << "\"";
+}
+
+TEST(Grades, HyphensAreIgnoredOnlyWhereNoTwoGradesWouldCollide) {
+  LoadGrades(RunFolder());
+  const GradeNameTable table = ParseGradeNames(
+      "Grade\tStandard\tName\tMatch\tNote\n"
+      "304\tcommon\tAB-1\tidentical\n"
+      "316\tcommon\tAB1\tcomparable\tmore molybdenum\n"
+      "430\tcommon\tab1\tidentical\n");
+  ASSERT_EQ(table.problem, "");
+  BuildGradeList({}, table.rows);
+  EXPECT_EQ(Answer(FindGrade("ab-1")), "304");
+  EXPECT_EQ(Answer(FindGrade("AB1")), "316 (comparable)");
+  EXPECT_EQ(Answer(FindGrade("ab1")), "430") << "as written";
+  EXPECT_EQ(Answer(FindGrade("A B 1")), "one of 316 430");
+  EXPECT_EQ(Answer(FindGrade("AB--1")), "one of 304 316 430");
+}
+
+TEST(Grades, NamesTableRefusesWhatIsNotOne) {
+  const struct {
+    const char* text;
+    const char* problem;
+  } cases[] = {
+      {"Grade\tStandard\tName\n", "line 1: the header must be Grade\tStandard\tName\tMatch\tNote"},
+      {"Grade\tStandard\tName\tMatch\tNote\n304\tJIS\tSUS304\tsame\n",
+       "line 2: Match \"same\" is not identical or comparable"},
+      {"Grade\tStandard\tName\tMatch\tNote\n304\tEN\t1.4306\tcomparable\n",
+       "line 2: a comparable name needs a Note"},
+      {"Grade\tStandard\tName\tMatch\tNote\n304\tEN\t \tidentical\n", "line 2: Name \" \" is empty"},
+      {"Grade\tStandard\tName\tMatch\tNote\n304\tEN\n", "line 2: 2 cells, 4 or 5 needed"},
+      {"# nothing\n", "no header"},
+  };
+  for (const auto& test : cases) {
+    const GradeNameTable table = ParseGradeNames(test.text);
+    EXPECT_EQ(table.problem, test.problem);
+    EXPECT_TRUE(table.rows.empty());
+  }
 }
 
 TEST(Grades, TypedDesignationsNameTheirGrade) {

@@ -66,7 +66,7 @@ TEST(Help, EachScreenShowsItsKeysAndComesBackCellForCell) {
       {"search words", [](ProgramRun& r) { r.Keys("/chr"); }, kF1Key, HelpKind::kSearchWords},
       {"search results", [](ProgramRun& r) { r.Keys("/").Line("steel"); }, "?", HelpKind::kSearchResults},
       {"topic menu", [](ProgramRun& r) { r.Keys("p"); }, "?", HelpKind::kTopicMenu},
-      {"alloy list", [](ProgramRun& r) { r.Keys("j30"); }, kF1Key, HelpKind::kAlloyPicker, 2},
+      {"alloy list", [](ProgramRun& r) { r.Keys("j30"); }, kF1Key, HelpKind::kAlloyPicker, 3},
       {"property sheet", [](ProgramRun& r) { r.Keys("j").Line("304"); }, "?", HelpKind::kPropertySheet},
       {"property guide", [](ProgramRun& r) { r.Keys("b"); }, "?", HelpKind::kPropertyGuide},
       {"weight table", [](ProgramRun& r) { r.Keys("t").Line("304"); }, "?", HelpKind::kWeightTable},

@@ -54,7 +54,7 @@ TEST(Quantities, FactorsAreTheExactOnes) {
     double si_per_unit;
   } kFactors[] = {
       {Quantity::kStress, 0.006894757},      {Quantity::kImpactEnergy, 1.355818},
-      {Quantity::kDensity, 27679.9},         {Quantity::kResistivity, 0.166243},
+      {Quantity::kDensity, 27679.904710203125}, {Quantity::kResistivity, 0.166243},
       {Quantity::kModulus, 6.894757},        {Quantity::kExpansion, 1.8},
       {Quantity::kSpecificHeat, 4186.8},     {Quantity::kConductivity, 1.730735},
       {Quantity::kTemperature, 1},           {Quantity::kComposition, 1},

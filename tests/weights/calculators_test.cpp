@@ -352,7 +352,7 @@ TEST(CalculatorMenu, KeysOpenCalculatorsSoundOrLeave) {
   TempFolder folder;
   WriteWeighedAlloys(folder);
   ProgramRun run(folder.path());
-  OpenTable(run).Keys("a").Snap().Keys("e").Snap().Keys("5").Snap().Key(kDownKey).Snap()
+  OpenTable(run).Keys("a").Snap().Keys("l").Snap().Keys("5").Snap().Key(kDownKey).Snap()
       .Keys("z").Snap().Keys("a").Snap().Line("").Keys("q").Snap().Run();
   const Shot& menu = run.ShotAt(0);
   EXPECT_EQ(menu.Text(3, 22, 28), "\xC9" + std::string(26, '\xCD') + "\xBB") << menu.Dump();
@@ -362,10 +362,16 @@ TEST(CalculatorMenu, KeysOpenCalculatorsSoundOrLeave) {
   EXPECT_EQ(menu.Text(8, 23, 11), "  B. Rounds");
   EXPECT_EQ(menu.Text(9, 23, 19), "  C. Sheet or Plate");
   EXPECT_EQ(menu.Text(10, 23, 19), "  D. Pipe or Tubing");
-  EXPECT_EQ(menu.Text(12, 23, 24), "  Q. Go back to the menu");
-  EXPECT_EQ(menu.Text(16, 24, 24), " Please make a selection");
-  EXPECT_EQ(menu.Text(14, 22, 28), "\xC8" + std::string(26, '\xCD') + "\xBC");
-  EXPECT_EQ(run.TonesBetween(0, 1), TopCueTones()) << "E names no calculator";
+  // The shapes sold by size below the four, the way back below them.
+  const char* const shapes[] = {"  E. Pipe by Schedule", "  F. Square Bar", "  G. Hexagon Bar", "  H. Flat Bar",
+                                "  I. Square or Rect. Tube", "  J. Angle", "  K. Sheet by Gauge"};
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(menu.Row(11 + k), Padded(std::string(21, ' ') + "\xBA" + shapes[k] +
+                                                                 std::string(26 - std::string(shapes[k]).size(), ' ') + "\xBA"));
+  EXPECT_EQ(menu.Row(18), Padded(std::string(21, ' ') + "\xBA" + std::string(26, ' ') + "\xBA")) << "no units line in US units";
+  EXPECT_EQ(menu.Text(19, 23, 24), "  Q. Go back to the menu");
+  EXPECT_EQ(menu.Text(23, 24, 24), " Please make a selection");
+  EXPECT_EQ(menu.Text(21, 22, 28), "\xC8" + std::string(26, '\xCD') + "\xBC");
+  EXPECT_EQ(run.TonesBetween(0, 1), TopCueTones()) << "L names no calculator";
   for (const std::size_t shot : {1u, 2u, 3u, 4u}) EXPECT_EQ(run.ShotAt(shot).Row(7), menu.Row(7));
   EXPECT_TRUE(run.TonesBetween(1, 2).empty()) << "a digit is passed over silently";
   EXPECT_TRUE(run.TonesBetween(2, 3).empty()) << "so is an arrow key";
@@ -383,6 +389,39 @@ TEST(CalculatorMenu, EnterGoesBackToTheAlloyChoice) {
   EXPECT_EQ(run.ShotAt(0).Text(2, 30, 15), "WEIGHT ESTIMATE") << run.ShotAt(0).Dump();
   EXPECT_EQ(run.ShotAt(1).Row(2), Padded("  430      2.000 in    0.250 in         20 Ft        92.4 lbs       41.9 kg"))
       << run.ShotAt(1).Dump();
+}
+
+}  // namespace
+}  // namespace keldora::testing
+
+namespace keldora::testing {
+namespace {
+
+// The shapes sold by size: a row a line of pieces, the total of the visit below the last
+// result row, the refusal of a size the table lacks on the free question row.
+TEST(ShapeCalculators, ListPiecesWithTheirTotal) {
+  TempFolder folder;
+  WriteWeighedAlloys(folder);
+  ProgramRun run(folder.path());
+  OpenCalculator(run, "e").Line("2 40S").Line("20").Line("2").Line("1-1/2 sch10s").Line("10").Line("1")
+      .Line("2-3/4 40S").Snap().Line("").Keys("k").Line("16").Line("96").Line("48").Line("3").Snap().Line("")
+      .Keys("g").Line("u").Line("25").Line("3").Line("2").Snap().Run();
+  const Shot& pipe = run.ShotAt(0);
+  EXPECT_EQ(pipe.Row(1), Padded(" Alloy   Size                     Length     Pieces     Weight        Weight"));
+  // pi x 0.154 x 2.221 in2 x 240 in x 0.29 = 74.78 lb a piece; pi x 0.109 x 1.791 x 120 x 0.29
+  EXPECT_EQ(pipe.Row(2), Padded("  304    NPS 2 40S                  20.0 ft       2      149.6 lb       67.8 kg"))
+      << pipe.Dump();
+  EXPECT_EQ(pipe.Row(3), Padded("  304    NPS 1-1/2 10S              10.0 ft       1       21.3 lb        9.7 kg"));
+  EXPECT_EQ(pipe.Row(18), Padded("  304    Total at 0.2900 lb/in3                   3      170.9 lb       77.5 kg"));
+  EXPECT_EQ(pipe.Row(21), Padded(" no pipe of NPS 2-3/4 in the table: the nearest are NPS 2-1/2 and NPS 3"));
+  // 1/16 x 96 x 48 in x 0.29 = 83.52 lb a sheet.
+  EXPECT_EQ(run.ShotAt(1).Row(2), Padded("  304    16 ga 96 x 48 in                         3      250.6 lb      113.7 kg"))
+      << run.ShotAt(1).Dump();
+  // 0.866 x 625 mm2 x 3 m x 8027.17 kg/m3 = 13.03 kg a bar.
+  const Shot& hex = run.ShotAt(2);
+  EXPECT_EQ(hex.Row(2), Padded("  304    25 mm A/F                   3.0 m        2       26.1 kg       57.5 lb")) << hex.Dump();
+  EXPECT_EQ(hex.Row(18), Padded("  304    Total at  8,027 kg/m3                    2       26.1 kg       57.5 lb"));
+  EXPECT_EQ(hex.Text(19, 1, 35), " Enter Width across Flats in mm or ");
 }
 
 }  // namespace

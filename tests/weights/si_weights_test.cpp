@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/program_harness.h"
+#include "weights/si_weight_table.h"
 #include "support/screen_picture.h"
 #include "weights_fixture.h"
 
@@ -89,6 +90,21 @@ TEST(SiWeights, TableShowsKilogramsPerSquareMetreAndPerMetre) {
   EXPECT_EQ(PictureDifference(run.ShotAt(0), kSiTable304), "");
 }
 
+// A weight is rounded once, from its double and the exact density factor, to the picture's last
+// digit: 0.28 lb/in3 at 85 mm is 43.97951 kg/m and 0.285 at 110 mm 74.96951, which a single,
+// or the factor rounded to 27679.9, turn into 43.979 and 74.969.
+TEST(SiWeights, PrintedRowsRoundTheWeightOnce) {
+  const struct {
+    float density;
+    int row;
+    std::string_view weight;
+  } cases[] = {{0.28f, 29, " 43.980 kg/m"}, {0.285f, 33, " 74.970 kg/m"}, {0.29f, 36, "141.852 kg/m"}};
+  for (const auto& test : cases) {
+    const std::string text = SiWeightTableRowText(kSiPrintedRowPicture, SiPrintedRow(test.row, test.density));
+    EXPECT_TRUE(text.ends_with(test.weight)) << text;
+  }
+}
+
 TEST(SiWeights, RoundsCalculatorListsKilogramsWithPoundsBeside) {
   TempFolder folder;
   WriteWeighedAlloys(folder);
@@ -165,12 +181,12 @@ TEST(SiWeights, UnitsKeyInTheCalculatorMenuAndAsTheFirstAnswer) {
   const Shot& us_menu = run.ShotAt(0);
   const Shot& si_menu = run.ShotAt(1);
   EXPECT_EQ(si_menu.Text(4, 23, 25), "   SI Weight Calculations") << si_menu.Dump();
-  EXPECT_EQ(si_menu.Text(11, 23, 13), "  U. US units");
+  EXPECT_EQ(si_menu.Text(18, 23, 13), "  U. US units");
   for (int row = 1; row <= 25; ++row) {
-    if (row == 4 || row == 11) continue;
+    if (row == 4 || row == 18) continue;
     EXPECT_EQ(si_menu.Row(row), us_menu.Row(row)) << "row " << row;
   }
-  EXPECT_EQ(run.ShotAt(2).Row(11), us_menu.Row(11));
+  EXPECT_EQ(run.ShotAt(2).Row(18), us_menu.Row(18));
   EXPECT_EQ(run.TonesBetween(0, 3), std::vector<Tone>{}) << "U is no letter that names nothing";
   EXPECT_EQ(run.ShotAt(3).Text(22, 1, 43), " Enter a Wire Diameter in mm or a Gauge as ") << run.ShotAt(3).Dump();
   EXPECT_EQ(run.ShotAt(3).Row(2), Padded("  304"));
