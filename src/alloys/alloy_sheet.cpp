@@ -1,5 +1,6 @@
 #include "alloys/alloy_sheet.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>

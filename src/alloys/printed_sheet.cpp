@@ -1,5 +1,7 @@
 #include "alloys/printed_sheet.h"
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>

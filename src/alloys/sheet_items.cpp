@@ -1,6 +1,8 @@
 #include "alloys/sheet_items.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <variant>
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <variant>
 
 #include "alloys/alloy_sheet.h"

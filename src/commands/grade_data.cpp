@@ -1,6 +1,7 @@
 #include "commands/grade_data.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <span>
 #include <string_view>

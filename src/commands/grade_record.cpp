@@ -1,5 +1,7 @@
 #include "commands/grade_record.h"
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
