@@ -1,5 +1,5 @@
 // Printing the longest bundled document as a PDF (through the PDF helper), against printing it
-// to a file.
+// to a file; and a one-line PDF printout, which costs mostly the helper's start.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -69,7 +69,22 @@ void PrintLongestDocument(benchmark::State& state, const std::string& destinatio
   state.SetLabel(document.filename().string() + ", " + std::to_string(fs::file_size(document)) + " bytes");
 }
 
+// A printout of one line as a PDF: what a printout costs beside its pages, mostly the helper's start.
+void PrintOneLinePdf(benchmark::State& state) {
+  const ScratchFolder scratch;
+  SetPdfHelper(KELDORA_PDF_HELPER);
+  const auto port = MakePrinterPort({scratch.path().string(), false, true});
+  for (auto _ : state) {
+    port->BeginPrintout("one line");
+    if (port->Send("one line\r\n\f\r\n") != 0 || port->EndPrintout(true) != 0) state.SkipWithError("not printed");
+    state.PauseTiming();
+    for (const auto& entry : fs::directory_iterator(scratch.path())) fs::remove(entry.path());
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK_CAPTURE(PrintLongestDocument, Pdf, std::string())->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintOneLinePdf)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PrintLongestDocument, File, std::string("print.txt"))->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Start-up as a user feels it: from starting the program on a pseudo-terminal until its first
 // byte arrives, side by side with less opening a document, and the peak memory of each once its
-// first screen is drawn (the program on its main menu).
+// first screen is drawn (the program on its main menu). Then keys: the same document open in
+// each, a page down and up, or a line down and up, at a time; the time from a key to the last
+// byte of the screen's answer, the bytes, the write() calls it took (the kernel's count, from
+// /proc/PID/io) and the processor time (from /proc/PID/schedstat).
 //
 //   build/benchmarks/startup_benchmark                  both, as Google Benchmark cases
 //   build/benchmarks/startup_benchmark --once PROGRAM [ARGUMENT...]
@@ -70,10 +73,13 @@ int OpenTerminal(std::string& follower) {
   ::_exit(127);
 }
 
+long g_bytes_read = 0;
+
 // Reads what is there; false once the program has closed its side.
 bool Drain(int leader) {
   char buffer[4096];
   const ssize_t got = ::read(leader, buffer, sizeof buffer);
+  if (got > 0) g_bytes_read += got;
   return got > 0 || (got < 0 && errno == EINTR);
 }
 
@@ -125,6 +131,115 @@ void FirstByte(benchmark::State& state, const std::string& which) {
   }
   state.counters["peak_kB"] = static_cast<double>(peak);
 }
+
+// Reads until nothing has come for `quiet_ms`; the time of the last byte, or of the call when
+// nothing came. False once the program has closed its side.
+bool DrainUntilQuiet(int leader, int quiet_ms, SteadyClock::time_point& last) {
+  pollfd watched{leader, POLLIN, 0};
+  last = SteadyClock::now();
+  while (::poll(&watched, 1, quiet_ms) > 0) {
+    if (!Drain(leader)) return false;
+    last = SteadyClock::now();
+  }
+  return true;
+}
+
+long WritesSoFar(pid_t child) {
+  const std::string path = "/proc/" + std::to_string(child) + "/io";
+  std::FILE* io = std::fopen(path.c_str(), "r");
+  if (io == nullptr) return -1;
+  char line[128];
+  long writes = -1;
+  while (std::fgets(line, sizeof line, io) != nullptr)
+    if (std::sscanf(line, "syscw: %ld", &writes) == 1) break;
+  std::fclose(io);
+  return writes;
+}
+
+// Nanoseconds the process has run on a processor, -1 when unknown.
+long long RunTimeSoFar(pid_t child) {
+  const std::string path = "/proc/" + std::to_string(child) + "/schedstat";
+  std::FILE* stat = std::fopen(path.c_str(), "r");
+  if (stat == nullptr) return -1;
+  long long ran = -1;
+  if (std::fscanf(stat, "%lld", &ran) != 1) ran = -1;
+  std::fclose(stat);
+  return ran;
+}
+
+struct Viewer {
+  Command command;
+  std::vector<std::string> opening;  // the keys that open the document, each waited on
+};
+
+// The program opens the welding document from its joining menu; less opens it at once.
+Viewer ViewerFor(const std::string& which) {
+  if (which == "keldora") return {CommandFor(which), {"p", "a"}};
+  return {CommandFor(which), {}};
+}
+
+constexpr int kQuietMilliseconds = 40;
+
+void Keys(benchmark::State& state, const std::string& which, const std::vector<std::string>& keys) {
+  ::setenv("TERM", "xterm-256color", 1);
+  ::setenv("LESS", "", 1);
+  const Viewer viewer = ViewerFor(which);
+  std::string follower;
+  const int leader = OpenTerminal(follower);
+  if (leader < 0) {
+    state.SkipWithError("no pseudo-terminal");
+    return;
+  }
+  const pid_t child = ::fork();
+  if (child == 0) RunOnTerminal(follower, viewer.command);
+  SteadyClock::time_point last;
+  bool open = DrainUntilQuiet(leader, kSettledMilliseconds, last);
+  for (const std::string& key : viewer.opening) {
+    open = open && ::write(leader, key.data(), key.size()) == static_cast<ssize_t>(key.size()) &&
+           DrainUntilQuiet(leader, kSettledMilliseconds, last);
+  }
+  const long writes_before = WritesSoFar(child);
+  const long bytes_before = g_bytes_read;
+  const long long ran_before = RunTimeSoFar(child);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const std::string& key = keys[next++ % keys.size()];
+    const auto sent = SteadyClock::now();
+    open = open && ::write(leader, key.data(), key.size()) == static_cast<ssize_t>(key.size()) &&
+           DrainUntilQuiet(leader, kQuietMilliseconds, last);
+    if (!open) {
+      state.SkipWithError("the program ended");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(last - sent).count());
+  }
+  const long writes_after = WritesSoFar(child);
+  const long long ran_after = RunTimeSoFar(child);
+  if (ran_before >= 0 && ran_after >= 0)
+    state.counters["cpu_us_per_key"] =
+        static_cast<double>(ran_after - ran_before) / 1000.0 / static_cast<double>(state.iterations());
+  state.counters["bytes_per_key"] =
+      static_cast<double>(g_bytes_read - bytes_before) / static_cast<double>(state.iterations());
+  if (writes_before >= 0 && writes_after >= 0)
+    state.counters["writes_per_key"] =
+        static_cast<double>(writes_after - writes_before) / static_cast<double>(state.iterations());
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(leader);
+}
+
+const std::vector<std::string> kPageKeys = {"\x1b[6~", "\x1b[6~", "\x1b[5~", "\x1b[5~"};
+const std::vector<std::string> kLineKeys = {"\x1bOB", "\x1bOB", "\x1bOA", "\x1bOA"};
+constexpr int kKeys = 200;
+BENCHMARK_CAPTURE(Keys, keldora_pages, std::string("keldora"), kPageKeys)
+    ->UseManualTime()->Iterations(kKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keys, less_pages, std::string("less"), kPageKeys)
+    ->UseManualTime()->Iterations(kKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keys, keldora_lines, std::string("keldora"), kLineKeys)
+    ->UseManualTime()->Iterations(kKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keys, less_lines, std::string("less"), kLineKeys)
+    ->UseManualTime()->Iterations(kKeys)->Unit(benchmark::kMillisecond);
 
 // A fixed count of starts: the time counted is only the wait for the first byte, so the library
 // would otherwise run hundreds of them, each with its settling wait.

@@ -22,7 +22,8 @@
 namespace keldora {
 namespace {
 
-constexpr std::uintmax_t kLargestSource = 1 << 20;
+// A source row takes under 1 KiB; a table this large is damaged, or no source table.
+constexpr std::uintmax_t kLargestSource = std::uintmax_t{1024} * keldora::kMostModernAlloys;
 
 int Refuse(const std::string& message) {
   std::fprintf(stderr, "make_alloy_data: %s\n", message.c_str());
@@ -51,7 +52,8 @@ bool WriteRecords(const std::filesystem::path& path, const AlloySource& source) 
 int Run(const std::filesystem::path& source_path, const std::filesystem::path& out_path, std::size_t rows) {
   std::string text;
   if (!ReadWhole(source_path, text))
-    return Refuse("cannot read " + source_path.string() + " (missing, unreadable or over 1 MiB)");
+    return Refuse("cannot read " + source_path.string() + " (missing, unreadable or over " +
+                  std::to_string(kLargestSource >> 20) + " MiB)");
   const AlloySource source = ReadAlloySource(text, rows);
   if (!source.error.empty()) return Refuse(source_path.string() + ": " + source.error);
 
@@ -76,7 +78,7 @@ int Run(const std::filesystem::path& source_path, const std::filesystem::path& o
 
 namespace {
 
-// A whole number of rows from 1 to the most an alloy file may hold; 0 when it is not one.
+// A whole number of rows from 1 to the most a grade file may hold; 0 when it is not one.
 std::size_t RowCount(const char* text) {
   std::size_t rows = 0;
   const char* end = text + std::strlen(text);

@@ -35,6 +35,15 @@ constexpr int kModernHeadingRow = 16;
 constexpr int kModernFirstRow = 17;
 constexpr int kModernPerRow = 10;
 constexpr std::string_view kModernListPicture = " \\    \\ ";
+constexpr int kModernPerPage = 3 * kModernPerRow;
+// Typed at the prompt, when there are more modern grades than a page holds; neither is a
+// designation, nor one of the comparisons a condition is written with.
+constexpr std::string_view kNextPage = "+";
+constexpr std::string_view kPreviousPage = "-";
+
+int g_modern_page = 0;  // of the picker now running
+
+int ModernPages() { return (ModernAlloyCount + kModernPerPage - 1) / kModernPerPage; }
 
 void ListEntry(std::string_view picture, const std::string& designation) {
   const std::string entry = FormatWithPicture(picture, {designation});
@@ -42,14 +51,34 @@ void ListEntry(std::string_view picture, const std::string& designation) {
   AddMouseTarget(WrittenTextTarget(entry, kEscape + designation + kEnter));  // typed afresh, and ENTER
 }
 
+// More grades than a page holds are listed a page at a time; the rows are blanked first, as
+// a page may be shorter than the one before it.
 void ListModernDesignations() {
   if (ModernAlloyCount == 0) return;
+  const bool paged = ModernAlloyCount > kModernPerPage;
+  const int first = paged ? g_modern_page * kModernPerPage : 0;
+  const int end = std::min(ModernAlloyCount, first + kModernPerPage);
+  if (paged) {
+    for (int row = kModernHeadingRow; row < kModernFirstRow + 3; ++row) {
+      MoveCursor(row, 1);
+      WriteCharacters(std::string(kScreenColumns, ' '));
+    }
+  }
   MoveCursor(kModernHeadingRow, 2);
-  PrintLine(" Modern grades on file:");
-  for (int k = 0; k < ModernAlloyCount; ++k) {
-    if (k % kModernPerRow == 0) MoveCursor(kModernFirstRow + k / kModernPerRow, 1);
+  PrintLine(paged ? " Modern grades " + std::to_string(first + 1) + "-" + std::to_string(end) + " of " +
+                        std::to_string(ModernAlloyCount) + " (+ or - turns the page):"
+                  : std::string(" Modern grades on file:"));
+  for (int k = first; k < end; ++k) {
+    if ((k - first) % kModernPerRow == 0) MoveCursor(kModernFirstRow + (k - first) / kModernPerRow, 1);
     ListEntry(kModernListPicture, AlloyAt(FirstModernAlloy() + k).AisiType);
   }
+}
+
+// True when the line turned the page of the modern grades.
+bool TurnedPage(const std::string& line) {
+  if (ModernAlloyCount <= kModernPerPage || (line != kNextPage && line != kPreviousPage)) return false;
+  g_modern_page = (g_modern_page + (line == kNextPage ? 1 : ModernPages() - 1)) % ModernPages();
+  return true;
 }
 
 void ListDesignations() {
@@ -140,6 +169,7 @@ void ShowTryAgainAbout(const PickerAnswer& answer) {
 
 void Pick(bool several) {
   PickedAlloys.clear();
+  g_modern_page = 0;
   PickedComparableName = nullptr;
   std::optional<ConditionListing> listing;  // what the last conditions found, shown instead of the list
   while (true) {
@@ -150,6 +180,10 @@ void Pick(bool several) {
     else
       ListDesignations();
     MenuChoice = AskDesignation();
+    if (TurnedPage(MenuChoice)) {
+      listing.reset();  // the list again, at its new page
+      continue;
+    }
     if (IsConditionLine(MenuChoice)) {
       ConditionListing found = SearchConditions(MenuChoice);
       if (found.problem.empty())

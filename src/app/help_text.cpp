@@ -164,7 +164,9 @@ constexpr const char* kAfterFolder = R"(.
 
 Printing
   A printout that takes longer than half a second says on the bottom row
-  which page it is on, until it is done.
+  which page it is on, and when it waits for the printer, until it is done.
+  At a printer's failure message the space bar loses the line and goes on;
+  ESC gives up the rest of the printout.
   Printouts go to the destination KELDORA_PRINTER names:
     unset       keldora-print.txt in the current folder, appended to
     a path      that file or device, appended to

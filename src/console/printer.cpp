@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "base/failure.h"
+#include "base/printer_wait.h"
 #include "base/stop_signal.h"
 #include "console/printing_row.h"
 #include "devices/devices.h"
@@ -17,6 +19,14 @@ constexpr int kPrinterWidth = 80;
 
 int g_column = 0;
 int g_printout_depth = 0;
+bool g_given_up = false;  // the open printout's remaining steps send nothing
+
+// A printer that keeps a step waiting: the row says so once the printout has taken half a
+// second, however long its steps take. Keys typed meanwhile wait in the keyboard's queue.
+// Nothing is done while the program unwinds.
+void WhileWaitingForThePrinter() {
+  if (std::uncaught_exceptions() == 0) UpdatePrintingRow(true);
+}
 
 }  // namespace
 
@@ -63,6 +73,7 @@ PrinterStep& PrinterStep::TabTo(int column) {
 
 bool PrinterStep::Send() {
   EndIfStopSignalled();  // printing a long document is a long loop of steps
+  if (g_given_up) return false;
   if (bytes_.empty()) return true;
   UpdatePrintingRow();
   const int failure = CurrentDevices().printer->Send(bytes_);
@@ -91,20 +102,41 @@ Printout::Printout(std::string_view subject, int pages)
     return;
   }
   StartPrintingRow(pages);
+  SetPrinterWaitHandler(WhileWaitingForThePrinter);
   CurrentDevices().printer->BeginPrintout(subject);
 }
 
 Printout::~Printout() noexcept(false) {
   --g_printout_depth;
   if (!outermost_) return;
+  if (std::exchange(g_given_up, false)) {
+    SetPrinterWaitHandler(nullptr);
+    StopPrintingRow();
+    return;  // the printer has ended it already
+  }
   const bool complete = std::uncaught_exceptions() == exceptions_;
+  struct WaitHandlerGoes {
+    ~WaitHandlerGoes() { SetPrinterWaitHandler(nullptr); }
+  } goes;
   // Delivering the printout may take a while too: the row stays until it is done.
   const int failure = CurrentDevices().printer->EndPrintout(complete);
+  SetPrinterWaitHandler(nullptr);
   StopPrintingRow();
   if (failure != 0 && complete) RaiseFailure(failure);
 }
 
 void Printout::Copies(const FileIdentity& source) const { CurrentDevices().printer->PrintoutCopies(source); }
+
+bool PrintoutUnderWay() { return g_printout_depth > 0 && !g_given_up; }
+
+bool PrintoutGivenUp() { return g_given_up; }
+
+void GiveUpPrintout() {
+  if (!PrintoutUnderWay()) return;
+  g_given_up = true;
+  HidePrintingRow();
+  CurrentDevices().printer->GiveUpPrintout();
+}
 
 int PrinterColumn() { return g_column; }
 

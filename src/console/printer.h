@@ -19,7 +19,8 @@ class PrinterStep {
   PrinterStep& Characters(std::string_view text);  // without it (picture output)
   PrinterStep& TabTo(int column);
   PrinterStep& LineEnd();
-  // False when the printer refused the bytes (the failure has been raised).
+  // False when the printer refused the bytes (the failure has been raised), or when the
+  // printout has been given up (nothing is sent then).
   bool Send();
 
  private:
@@ -57,6 +58,13 @@ class Printout {
   bool outermost_;
   int exceptions_;  // in flight when it began: more at the end means the program is ending
 };
+
+// Whether a printout is being sent, and not given up.
+bool PrintoutUnderWay();
+// The user gave up the printout under way after a failure: the printer ends it undelivered,
+// its remaining steps send nothing and fail, and loops over a long source may stop early.
+void GiveUpPrintout();
+bool PrintoutGivenUp();
 
 // 0-79, 0 at the start of a line.
 int PrinterColumn();

@@ -41,10 +41,11 @@ void PutRow(const RowCells& cells) {
   }
 }
 
-std::string RowText() {
+std::string RowText(bool waiting) {
   const int page = g_row.pages > 0 ? std::min(g_row.pages_ended + 1, g_row.pages) : g_row.pages_ended + 1;
   std::string text = "Printing page " + std::to_string(page);
   if (g_row.pages > 0) text += " of " + std::to_string(g_row.pages);
+  if (waiting) text += " - waiting for the printer";
   text += " - Ctrl-C stops";
   const std::size_t left = (kScreenColumns - text.size()) / 2;
   text.insert(0, left, ' ');
@@ -70,9 +71,9 @@ void StartPrintingRow(int pages) {
 
 void AddPrintingRowPages(int pages) { g_row.pages += std::max(pages, 0); }
 
-void UpdatePrintingRow() {
+void UpdatePrintingRow(bool waiting) {
   if (!g_row.active || Now() - g_row.started < kQuietMilliseconds) return;
-  const RowCells wanted = CellsOf(RowText());
+  const RowCells wanted = CellsOf(RowText(waiting));
   const bool still_ours = g_row.shown && CellsOfRow() == g_row.drawn;
   if (still_ours && wanted == g_row.drawn) return;
   if (!still_ours) g_row.underneath = CellsOfRow();

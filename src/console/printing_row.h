@@ -15,8 +15,10 @@ namespace keldora {
 void StartPrintingRow(int pages);
 // A printout inside it adds its pages to the count.
 void AddPrintingRowPages(int pages);
-// Before a printer step: shows or updates the row once half a second has passed.
-void UpdatePrintingRow();
+// Before a printer step: shows or updates the row once half a second has passed. While the
+// printer keeps a step waiting, the row says so: "Printing page 2 of 5 - waiting for the
+// printer - Ctrl-C stops".
+void UpdatePrintingRow(bool waiting = false);
 // After a step reached the printer: a form feed among its bytes ends a page.
 void NotePrintedBytes(std::string_view bytes);
 // Gives the row back; the next update shows it again.

@@ -96,6 +96,9 @@ class PrinterPort {
   // The printout has ended; `complete` is false when the program ends in its middle. Returns
   // 0, or the failure number when a complete printout could not be delivered.
   virtual int EndPrintout(bool /*complete*/) { return 0; }
+  // The user gave the open printout up after a failure: it ends here, nothing more of it is
+  // sent, and a command or a PDF gets none of it; the line at the program's end says so, and why.
+  virtual void GiveUpPrintout() {}
   // Once, when the program ends: a line for the user per destination that was printed on,
   // saying where the printouts went.
   virtual std::vector<std::string> Summary() { return {}; }

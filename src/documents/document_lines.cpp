@@ -38,7 +38,12 @@ std::string DocumentLines::ReadSlot() {
     ended = part.line_ended;
   }
   if (line.Cut()) whole_ = false;
-  return line.Kept();
+  return std::move(line).TakeKept();
+}
+
+std::vector<std::string> DocumentLines::TakeDocumentSlots() && {
+  slots_.resize(slots_.size() - 2);
+  return std::move(slots_);
 }
 
 const std::string& DocumentLines::Slot(int number) const {

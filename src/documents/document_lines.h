@@ -24,6 +24,8 @@ class DocumentLines {
   // False when the table holds less than the document: lines after the 198th, or the
   // beginning of a line that wraps over more rows than the page has.
   bool Whole() const { return whole_; }
+  // The document's own slots, 1 to Last() - 2, taken out of the table without a copy.
+  std::vector<std::string> TakeDocumentSlots() &&;
 
  private:
   std::string ReadSlot();

@@ -98,7 +98,7 @@ void PrintDocument(std::string_view file_name) {
   long page = 0;
   OpenTextFileAsItIs(file_name, kShownFileLength);
   if (const OpenFileFacts file = FactsOfOpenFile(); !file.path.empty()) printout.Copies(file.identity);
-  for (long long count = 0; !AtEndOfFile(); ++count) {
+  for (long long count = 0; !AtEndOfFile() && !PrintoutGivenUp(); ++count) {
     if (count % kLinesPerPage == 0) PrintPageHeader(title, ++page);
     PrintNextLine();
   }

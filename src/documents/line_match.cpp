@@ -1,9 +1,12 @@
 #include "documents/line_match.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 
+#include "base/ascii_case.h"
 #include "kit/screen_kit.h"
 
 namespace keldora {
@@ -24,6 +27,27 @@ void MarkWord(std::string_view folded, std::string_view word, std::vector<bool>&
 }  // namespace
 
 std::string FoldCase(std::string_view text) { return UpperCase(std::string(text)); }
+
+// Eight bytes at a time: a byte is a to z when its low seven bits are at least 'a' and at
+// most 'z' and its high bit is clear; its bit 5 is then cleared. No byte carries into the next.
+void AppendFolded(std::string_view text, std::string& into) {
+  constexpr std::uint64_t kEach = 0x0101010101010101;
+  const std::size_t start = into.size();
+  into.resize(start + text.size());
+  char* out = into.data() + start;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, text.data() + at, 8);
+    const std::uint64_t low = bytes & (0x7F * kEach);
+    const std::uint64_t from_a = low + (0x80 - 'a') * kEach;
+    const std::uint64_t past_z = low + (0x80 - 'z' - 1) * kEach;
+    const std::uint64_t lower = (from_a ^ past_z) & ~bytes & (0x80 * kEach);
+    bytes -= lower >> 2;
+    std::memcpy(out + at, &bytes, 8);
+  }
+  for (; at < text.size(); ++at) out[at] = AsciiUpper(text[at]);
+}
 
 LineQuery::LineQuery(std::string_view text) {
   std::size_t at = 0;

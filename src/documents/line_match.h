@@ -23,6 +23,8 @@ struct TextSpan {
 
 // The text as matching compares it: letters a to z upper-cased, every other byte as it is.
 std::string FoldCase(std::string_view text);
+// The same, appended to `into`.
+void AppendFolded(std::string_view text, std::string& into);
 
 class LineQuery {
  public:

@@ -9,6 +9,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace keldora {
 
@@ -26,6 +27,12 @@ class ShownLine {
   void Add(std::string_view characters);
   // The kept characters, from the start of a row.
   std::string Kept() const { return kept_.substr(dead_); }
+  // The same, taken out of the line without a copy.
+  std::string TakeKept() && {
+    kept_.erase(0, dead_);
+    dead_ = 0;
+    return std::move(kept_);
+  }
   // Whether characters were left out: the line is longer than the screen shows of it.
   bool Cut() const { return cut_; }
 

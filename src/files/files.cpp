@@ -1,6 +1,7 @@
 #include "files/files.h"
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +16,7 @@
 #include "base/stop_signal.h"
 #include "devices/devices.h"
 #include "devices/file_handle.h"
+#include "files/folder_listing.h"
 
 namespace keldora {
 namespace {
@@ -216,14 +218,9 @@ std::filesystem::path FindFile(const std::filesystem::path& folder, std::string_
   std::error_code error;
   const std::filesystem::path exact = folder / std::filesystem::path(name);
   if (std::filesystem::exists(exact, error)) return exact;
-  std::filesystem::path found;
-  for (auto it = std::filesystem::directory_iterator(folder, error);
-       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-    const std::string entry = it->path().filename().string();
-    if (SameIgnoringAsciiCase(entry, name) && (found.empty() || entry < found.filename().string()))
-      found = it->path();
-  }
-  return found;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return FindInFolder(folder, name, now.tv_sec * 1'000'000'000LL + now.tv_nsec);
 }
 
 std::filesystem::path FindFile(std::string_view name) { return FindFile(g_folder, name); }

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "devices/devices.h"
+#include "files/folder_listing.h"
 
 namespace keldora {
 
@@ -25,7 +26,8 @@ void SetDataFolder(const std::filesystem::path& folder);
 const std::filesystem::path& DataFolder();
 
 // The path of the file in `folder` whose name matches without regard to case, or "" when
-// none does.
+// none does: the name as given when it is there (one stat), otherwise from the folder's
+// listing (files/folder_listing.h), so a lookup never walks the folder on its own.
 std::filesystem::path FindFile(const std::filesystem::path& folder, std::string_view name);
 // The same in the data folder.
 std::filesystem::path FindFile(std::string_view name);
@@ -85,7 +87,7 @@ Record ReadRecord(int number);
 
 void CloseFile();
 
-// What the open text file holds is not what it must be: raises failure 13 about it, with the
+// What the open file holds is not what it must be: raises failure 13 about it, with the
 // reason, which starts with "is " ("is damaged (line 4: ...)"), as a failed read would.
 void FailOnContent(std::string reason);
 

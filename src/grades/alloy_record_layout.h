@@ -16,8 +16,9 @@ inline constexpr std::string_view kAlloyFileName = "YOVADATA";
 inline constexpr int kAlloyRecordCount = 27;
 // The modern grades, in records of the same layout; the file's size gives their number.
 inline constexpr std::string_view kModernAlloyFileName = "YOVAMODERN";
-// As many as the alloy list has room for below the classic ones.
-inline constexpr int kMostModernAlloys = 30;
+// No bound on the grades but one against a damaged file: a file of more records (32 MiB) is
+// refused, so that it cannot fill the memory.
+inline constexpr int kMostModernAlloys = 65536;
 // Bytes from here to the end of the record are reserved, as are 137 to 146.
 inline constexpr std::size_t kAlloyFieldsEnd = 290;
 

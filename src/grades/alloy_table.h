@@ -66,9 +66,11 @@ float Fahrenheit(float celsius);
 void CreateAlloyTable();
 // Rows 1 to 27 from "YOVADATA" in the data folder.
 void LoadAlloyTable();
-// The modern grades' rows from their file in the data folder, one a record, at most
-// kMostModernAlloys of them; a record cut short reads as zeros, as in the alloy file. A
-// missing file means no modern grades; a failure to read goes to the error trap.
+// The modern grades' rows from their file in the data folder, one a record. A missing file
+// means no modern grades; a failure to read goes to the error trap, and so does a damaged file
+// (failure 13, naming the record and the cause; no modern grades then): a record cut short,
+// more than kMostModernAlloys records, or a record that holds no grade (a type designation
+// that is empty or holds a byte that is no printable character, a number that is none).
 void LoadModernAlloyTable();
 
 // Row `row` of AlloyTable; a row past the table is a fault of the caller (std::out_of_range).

@@ -3,38 +3,35 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
+#include "base/ascii_case.h"
 #include "base/cp437.h"
 #include "base/table_text.h"
 #include "files/files.h"
+#include "grades/alloy_record_layout.h"
+#include "grades/alloy_table.h"
+#include "grades/table_file.h"
 
 namespace keldora {
 namespace {
 
 constexpr std::string_view kHeader = "Grade\tUnsNumber\tEnNumber\tEnName\tNitrogen\tOtherNames";
-// A table of a few dozen short rows; a larger file is not one, and is not read whole.
-constexpr std::size_t kLargestFile = 256 * 1024;
+// A row for every grade the alloy files may hold, at 256 bytes a row; a larger file is not
+// a designations table, and is not read.
+constexpr std::size_t kLargestFile = std::size_t{256} * (kAlloyRecordCount + kMostModernAlloys);
 // Longer than any designation or name a data sheet gives.
 constexpr std::size_t kLongestText = 60;
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string TextCell(std::string_view name, std::string_view cell, std::string& out) {
-  std::string problem = Utf8ToCp437(Trimmed(cell), out);
-  if (problem.empty() && out.size() > kLongestText) problem = "is longer than " + std::to_string(kLongestText) + " characters";
-  return problem.empty() ? "" : std::string(name) + " \"" + std::string(cell) + "\" " + problem;
-}
-
 std::string NitrogenCell(std::string_view cell, float& value) {
-  cell = Trimmed(cell);
+  cell = TrimmedCell(cell);
   const auto [stop, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
   if (cell.empty() || error != std::errc() || stop != cell.data() + cell.size() || !std::isfinite(value) ||
       value < 0 || value > 100)
@@ -44,9 +41,9 @@ std::string NitrogenCell(std::string_view cell, float& value) {
 
 std::string OtherNamesCell(std::string_view cell, std::vector<std::string>& names) {
   for (const std::string_view part : Split(cell, ',')) {
-    if (Trimmed(part).empty()) continue;
+    if (TrimmedCell(part).empty()) continue;
     std::string name;
-    if (std::string problem = TextCell("OtherNames", part, name); !problem.empty()) return problem;
+    if (std::string problem = TextCell("OtherNames", part, kLongestText, name); !problem.empty()) return problem;
     names.push_back(std::move(name));
   }
   return {};
@@ -57,54 +54,53 @@ std::string ParseRow(std::string_view line, DesignationRow& row) {
   if (cells.size() != 5 && cells.size() != 6)
     return std::to_string(cells.size()) + " cells, 5 or 6 needed";
   Designations& names = row.designations;
-  std::string problem = TextCell("Grade", cells[0], row.grade);
+  std::string problem = TextCell("Grade", cells[0], kLongestText, row.grade);
   if (problem.empty() && row.grade.empty()) problem = "Grade is empty";
-  if (problem.empty()) problem = TextCell("UnsNumber", cells[1], names.uns_number);
-  if (problem.empty()) problem = TextCell("EnNumber", cells[2], names.en_number);
-  if (problem.empty()) problem = TextCell("EnName", cells[3], names.en_name);
+  if (problem.empty()) problem = TextCell("UnsNumber", cells[1], kLongestText, names.uns_number);
+  if (problem.empty()) problem = TextCell("EnNumber", cells[2], kLongestText, names.en_number);
+  if (problem.empty()) problem = TextCell("EnName", cells[3], kLongestText, names.en_name);
   if (problem.empty()) problem = NitrogenCell(cells[4], names.nitrogen);
   if (problem.empty() && cells.size() == 6) problem = OtherNamesCell(cells[5], names.other_names);
   return problem;
 }
 
-// The whole open file as text with LF line ends; none when it is larger than a table can be.
-std::optional<std::string> ReadWholeFile() {
-  std::string text;
-  while (!AtEndOfFile() && text.size() <= kLargestFile) text += ReadTextLine(kLargestFile + 1) + "\n";
-  if (text.size() > kLargestFile) return std::nullopt;
-  return text;
+// The first row for a grade the alloy files do not hold, once the modern grades are there to
+// tell: without them their rows name nothing yet.
+std::string UnknownGrade(const std::vector<DesignationRow>& rows) {
+  if (ModernAlloyCount == 0) return {};
+  std::unordered_set<std::string> known;
+  for (int row = 1; row <= LastModernAlloy(); ++row) known.insert(AsciiUpper(AlloyAt(row).AisiType));
+  for (const DesignationRow& row : rows)
+    if (!known.contains(AsciiUpper(row.grade)))
+      return "line " + std::to_string(row.line) + ": no grade " + row.grade + " in " + std::string(kAlloyFileName) +
+             " or " + std::string(kModernAlloyFileName);
+  return {};
 }
 
 }  // namespace
 
 DesignationTable ParseDesignations(std::string_view text) {
   DesignationTable table;
-  bool header_seen = false;
-  for (const auto& [number, line] : TableLines(text)) {
-    std::string problem;
-    if (!header_seen) {
-      header_seen = true;
-      if (line != kHeader) problem = "the header must be " + std::string(kHeader);
-    } else {
-      problem = ParseRow(line, table.rows.emplace_back());
-    }
-    if (!problem.empty()) {
-      table.rows.clear();
-      table.problem = "line " + std::to_string(number) + ": " + problem;
-      return table;
-    }
-  }
-  if (!header_seen) table.problem = "no header";
+  std::unordered_map<std::string, int> first_lines;  // by grade, upper-cased
+  const auto parse_row = [&first_lines](std::string_view line, std::size_t number, DesignationRow& row) {
+    row.line = static_cast<int>(number);
+    std::string problem = ParseRow(line, row);
+    if (!problem.empty()) return problem;
+    const auto [first, added] = first_lines.try_emplace(AsciiUpper(row.grade), row.line);
+    return added ? std::string() : "a second row for " + row.grade + ", after line " + std::to_string(first->second);
+  };
+  table.problem = ParseTableRows(text, kHeader, table.rows, parse_row);
   return table;
 }
 
 std::vector<DesignationRow> LoadDesignations() {
-  if (FindFile(kDesignationsFileName).empty()) return {};
-  OpenTextFile(kDesignationsFileName, kLargestFile + 1);
-  const std::optional<std::string> text = ReadWholeFile();
-  DesignationTable table = text ? ParseDesignations(*text) : DesignationTable{{}, "larger than a designations table can be"};
-  if (!table.problem.empty()) FailOnContent("is damaged (" + table.problem + ")");
-  CloseFile();
+  DesignationTable table;
+  LoadTableFile(kDesignationsFileName, kLargestFile, "designations", [&table](std::string_view text) {
+    table = ParseDesignations(text);
+    if (table.problem.empty()) table.problem = UnknownGrade(table.rows);
+    if (!table.problem.empty()) table.rows.clear();
+    return table.problem;
+  });
   return std::move(table.rows);
 }
 

@@ -10,6 +10,7 @@
 #include "base/cp437.h"
 #include "base/table_text.h"
 #include "files/files.h"
+#include "grades/table_file.h"
 #include "grades/alloy_table.h"
 
 namespace keldora {
@@ -38,35 +39,17 @@ std::string ParseRow(std::string_view line, FamilyRow& row) {
 
 FamilyTable ParseFamilies(std::string_view text) {
   FamilyTable table;
-  bool header_seen = false;
-  for (const auto& [number, line] : TableLines(text)) {
-    std::string problem;
-    if (!header_seen) {
-      header_seen = true;
-      if (line != kHeader) problem = "the header must be Grade, Family";
-    } else {
-      problem = ParseRow(line, table.rows.emplace_back());
-    }
-    if (!problem.empty()) {
-      table.rows.clear();
-      table.problem = "line " + std::to_string(number) + ": " + problem;
-      return table;
-    }
-  }
-  if (!header_seen) table.problem = "no header";
+  const auto parse_row = [](std::string_view line, std::size_t, FamilyRow& row) { return ParseRow(line, row); };
+  table.problem = ParseTableRows(text, kHeader, table.rows, parse_row, "Grade, Family");
   return table;
 }
 
 void LoadFamilies() {
-  g_rows.clear();
-  if (FindFile(kFamiliesFileName).empty()) return;
-  OpenTextFile(kFamiliesFileName, kLargestFile + 1);
-  std::string text;
-  while (!AtEndOfFile() && text.size() <= kLargestFile) text += ReadTextLine(kLargestFile + 1) + "\n";
-  FamilyTable table = text.size() > kLargestFile ? FamilyTable{{}, "larger than a families table can be"}
-                                                 : ParseFamilies(text);
-  if (!table.problem.empty()) FailOnContent("is damaged (" + table.problem + ")");
-  CloseFile();
+  FamilyTable table;
+  LoadTableFile(kFamiliesFileName, kLargestFile, "families", [&table](std::string_view text) {
+    table = ParseFamilies(text);
+    return table.problem;
+  });
   g_rows = std::move(table.rows);
 }
 

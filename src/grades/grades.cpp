@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "base/ascii_case.h"
@@ -85,12 +87,18 @@ GradeLookup LookUpWhole(std::string_view typed) {
 constexpr std::array<std::string_view, 14> kStandardPrefixes = {
     "UNS", "EN", "W.NR.", "W.-NR.", "WNR", "WNR.", "WERKSTOFF", "DIN", "JIS", "GB/T20878", "GB/T", "GB", "AISI", "ASTM"};
 
-const DesignationRow* RowFor(const std::vector<DesignationRow>& rows, const std::string& aisi_type) {
-  const std::string wanted = AsciiUpper(aisi_type);
-  const auto found = std::find_if(rows.begin(), rows.end(), [&wanted](const DesignationRow& row) {
-    return AsciiUpper(row.grade) == wanted;
-  });
-  return found == rows.end() ? nullptr : &*found;
+// The first row for each grade, by its Grade upper-cased.
+std::unordered_map<std::string, const DesignationRow*> RowsByGrade(const std::vector<DesignationRow>& rows) {
+  std::unordered_map<std::string, const DesignationRow*> by_grade;
+  for (const DesignationRow& row : rows) by_grade.try_emplace(AsciiUpper(row.grade), &row);
+  return by_grade;
+}
+
+// The name rows of each grade, by its Grade upper-cased, in file order.
+std::unordered_map<std::string, std::vector<GradeName>> NameRowsByGrade(const std::vector<GradeNameRow>& rows) {
+  std::unordered_map<std::string, std::vector<GradeName>> by_grade;
+  for (const GradeNameRow& row : rows) by_grade[AsciiUpper(row.grade)].push_back(row.name);
+  return by_grade;
 }
 
 void AddName(std::vector<GradeName>& names, std::string standard, const std::string& name) {
@@ -103,11 +111,8 @@ void AddName(std::vector<GradeName>& names, std::string standard, const std::str
   names.push_back({std::move(standard), text, true, ""});
 }
 
-std::vector<GradeName> NamesOf(const Grade& grade, const std::vector<GradeNameRow>& rows) {
-  const std::string wanted = AsciiUpper(AlloyOf(grade).AisiType);
-  std::vector<GradeName> names;
-  for (const GradeNameRow& row : rows)
-    if (AsciiUpper(row.grade) == wanted) names.push_back(row.name);
+// The grade's rows of the names table first, then its designations.
+std::vector<GradeName> NamesOf(const Grade& grade, std::vector<GradeName> names) {
   const Designations& designations = grade.designations;
   AddName(names, "UNS", UnsNumberOf(grade));
   AddName(names, "EN", designations.en_number);
@@ -121,10 +126,10 @@ std::vector<GradeName> NamesOf(const Grade& grade, const std::vector<GradeNameRo
 
 std::span<const Grade> Grades() { return g_grades; }
 
+// The list holds rows 1 up, one grade each, in order.
 const Grade* GradeOfRow(int row) {
-  const auto found = std::find_if(g_grades.begin(), g_grades.end(),
-                                  [row](const Grade& grade) { return grade.row == row; });
-  return found == g_grades.end() ? nullptr : &*found;
+  if (row < 1 || static_cast<std::size_t>(row) > g_grades.size()) return nullptr;
+  return &g_grades[static_cast<std::size_t>(row - 1)];
 }
 
 const Grade* GradeWithOwnEnNumber(std::string_view en_number) {
@@ -160,12 +165,17 @@ GradeLookup FindGrade(std::string_view typed) {
 
 void BuildGradeList(const std::vector<DesignationRow>& designations, const std::vector<GradeNameRow>& names) {
   g_grades.clear();
+  const auto by_grade = RowsByGrade(designations);
+  const auto names_by_grade = NameRowsByGrade(names);
   const int last = std::min(LastModernAlloy(), static_cast<int>(AlloyTable.size()) - 1);
+  g_grades.reserve(static_cast<std::size_t>(std::max(last, 0)));
   for (int row = 1; row <= last; ++row) {
     Grade grade{row, row >= FirstModernAlloy(), {}};
-    if (const DesignationRow* found = RowFor(designations, AlloyTable[static_cast<std::size_t>(row)].AisiType))
-      grade.designations = found->designations;
-    grade.designations.names = NamesOf(grade, names);
+    const std::string aisi_type = AsciiUpper(AlloyTable[static_cast<std::size_t>(row)].AisiType);
+    if (const auto found = by_grade.find(aisi_type); found != by_grade.end())
+      grade.designations = found->second->designations;
+    const auto named = names_by_grade.find(aisi_type);
+    grade.designations.names = NamesOf(grade, named == names_by_grade.end() ? std::vector<GradeName>() : named->second);
     g_grades.push_back(std::move(grade));
   }
 }

@@ -66,6 +66,7 @@ GradeLookup FindGrade(std::string_view typed);
 struct DesignationRow {
   std::string grade;
   Designations designations;
+  int line = 0;  // of the file
 };
 
 // Every row of the names file, by its Grade.

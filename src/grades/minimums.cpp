@@ -13,6 +13,7 @@
 #include "base/cp437.h"
 #include "base/table_text.h"
 #include "files/files.h"
+#include "grades/table_file.h"
 
 namespace keldora {
 namespace {
@@ -31,22 +32,9 @@ constexpr double kPsiPerMpa = 145.03773773;
 
 std::vector<MinimumSet> g_minimums;
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string TextCell(std::string_view name, std::string_view cell, std::string& out) {
-  std::string problem = Utf8ToCp437(Trimmed(cell), out);
-  if (problem.empty() && out.size() > kLongestText)
-    problem = "is longer than " + std::to_string(kLongestText) + " characters";
-  return problem.empty() ? "" : std::string(name) + " \"" + std::string(cell) + "\" " + problem;
-}
-
 // An empty cell is a value the standard does not set: 0.
 std::string NumberCell(std::string_view name, std::string_view cell, float& value) {
-  cell = Trimmed(cell);
+  cell = TrimmedCell(cell);
   value = 0;
   if (cell.empty()) return {};
   const auto [stop, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
@@ -59,11 +47,11 @@ std::string NumberCell(std::string_view name, std::string_view cell, float& valu
 std::string ParseRow(std::string_view line, MinimumSet& row) {
   const std::vector<std::string_view> cells = Split(line, '\t');
   if (cells.size() != kCells) return std::to_string(cells.size()) + " cells, " + std::to_string(kCells) + " needed";
-  std::string problem = TextCell("Grade", cells[0], row.grade);
+  std::string problem = TextCell("Grade", cells[0], kLongestText, row.grade);
   if (problem.empty() && row.grade.empty()) problem = "Grade is empty";
-  if (problem.empty()) problem = TextCell("Standard", cells[1], row.standard);
+  if (problem.empty()) problem = TextCell("Standard", cells[1], kLongestText, row.standard);
   if (problem.empty() && row.standard.empty()) problem = "Standard is empty";
-  if (problem.empty()) problem = TextCell("Condition", cells[2], row.condition);
+  if (problem.empty()) problem = TextCell("Condition", cells[2], kLongestText, row.condition);
   const struct {
     std::string_view name;
     float MinimumSet::*value;
@@ -74,7 +62,7 @@ std::string ParseRow(std::string_view line, MinimumSet& row) {
   for (std::size_t i = 0; i < std::size(numbers) && problem.empty(); ++i)
     problem = NumberCell(numbers[i].name, cells[3 + i], row.*numbers[i].value);
   if (!problem.empty()) return problem;
-  const std::string_view limit = Trimmed(cells[10]);
+  const std::string_view limit = TrimmedCell(cells[10]);
   if (row.hardness_hb > 0 && limit != "max" && limit != "min")
     return "HardnessLimit \"" + std::string(cells[10]) + "\" must be max or min";
   if (row.hardness_hb == 0 && !limit.empty()) return "HardnessLimit without a HardnessHb";
@@ -82,46 +70,23 @@ std::string ParseRow(std::string_view line, MinimumSet& row) {
   return {};
 }
 
-std::optional<std::string> ReadWholeFile() {
-  std::string text;
-  while (!AtEndOfFile() && text.size() <= kLargestFile) text += ReadTextLine(kLargestFile + 1) + "\n";
-  if (text.size() > kLargestFile) return std::nullopt;
-  return text;
-}
-
 }  // namespace
 
 MinimumTable ParseMinimums(std::string_view text) {
   MinimumTable table;
-  bool header_seen = false;
-  for (const auto& [number, line] : TableLines(text)) {
-    std::string problem;
-    if (!header_seen) {
-      header_seen = true;
-      if (line != kHeader) problem = "the header must be " + std::string(kHeader);
-    } else {
-      problem = ParseRow(line, table.rows.emplace_back());
-    }
-    if (!problem.empty()) {
-      table.rows.clear();
-      table.problem = "line " + std::to_string(number) + ": " + problem;
-      return table;
-    }
-  }
-  if (!header_seen) table.problem = "no header";
+  const auto parse_row = [](std::string_view line, std::size_t, MinimumSet& row) { return ParseRow(line, row); };
+  table.problem = ParseTableRows(text, kHeader, table.rows, parse_row);
   return table;
 }
 
 void SetMinimums(std::vector<MinimumSet> rows) { g_minimums = std::move(rows); }
 
 void LoadMinimums() {
-  g_minimums.clear();
-  if (FindFile(kMinimumsFileName).empty()) return;
-  OpenTextFile(kMinimumsFileName, kLargestFile + 1);
-  const std::optional<std::string> text = ReadWholeFile();
-  MinimumTable table = text ? ParseMinimums(*text) : MinimumTable{{}, "larger than a minimums table can be"};
-  if (!table.problem.empty()) FailOnContent("is damaged (" + table.problem + ")");
-  CloseFile();
+  MinimumTable table;
+  LoadTableFile(kMinimumsFileName, kLargestFile, "minimums", [&table](std::string_view text) {
+    table = ParseMinimums(text);
+    return table.problem;
+  });
   g_minimums = std::move(table.rows);
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/exit_notes.h"
 #include "base/failure.h"
+#include "console/printer.h"
 #include "console/screen.h"
 #include "kit/failure_note.h"
 #include "kit/program_end.h"
@@ -18,7 +19,11 @@
 namespace keldora {
 namespace {
 
-enum class Then { kContinue, kEndAfterKey, kEndAtOnce };
+// A printer's failure goes on with the next line, or gives the printout up on ESC: a printer
+// that keeps failing would otherwise take a key for every line.
+enum class Then { kContinue, kContinueOrGiveUp, kEndAfterKey, kEndAtOnce };
+
+constexpr std::string_view kGiveUpPrompt = " Touch <SPACE BAR> to go on, <ESC> to give up the printout ";
 
 struct TrapMessage {
   int number;
@@ -33,11 +38,11 @@ const std::array<TrapMessage, 4> kMessages = {{
       "   My sensors suggest that the printer is not operational.",
       "   Unfortunately, I am unable to proceed until you turn it on", "",
       "                             Thank you."},
-     Then::kContinue},
+     Then::kContinueOrGiveUp},
     {kFailOutOfPaper, false,
      {"   Your printer tells me that it is out of paper.",
       "   Please humor it, and feed it some paper to print on."},
-     Then::kContinue},
+     Then::kContinueOrGiveUp},
     {kFailFileNotFound, true,
      {"   Your computer informs me that it lost a file.",
       "   This is serious business. You will have to restart the program,",
@@ -98,6 +103,10 @@ void ErrorTrap(int number) {
   const TrapMessage& message = MessageFor(number);
   ShowMessage(message, number);
   if (message.then == Then::kEndAtOnce) EndWithFailure(number);
+  if (message.then == Then::kContinueOrGiveUp && PrintoutUnderWay()) {
+    if (WaitForKeyRow22(kGiveUpPrompt, "<ESC>", "\x1b") == "\x1b") GiveUpPrintout();
+    return;
+  }
   WaitForKeyRow22();
   if (message.then == Then::kEndAfterKey) EndWithFailure(number);
 }

@@ -147,6 +147,7 @@ constexpr HelpLine kSpaceBarPrompt[] = {
 
 constexpr HelpLine kMessagePrompt[] = {
     {"Any key", "Go on, or end where the message says so"},
+    {"Esc", "Give up the printout at a printer's message"},
     {"Mouse", "A click on the prompt does the same"},
     {"? or F1", "This page"},
 };

@@ -180,6 +180,15 @@ void WaitForKeyRow22() {
   SetColors(7, 1);
 }
 
+std::string WaitForKeyRow22(std::string_view prompt, std::string_view label, const char* key) {
+  const std::string typed = PromptForKey(22, CentredColumn(1, 80, prompt.size()), prompt, HelpKind::kMessagePrompt,
+                                         {{label, key}});
+  MoveCursor(22, 1);
+  SetCursorVisible(true);
+  SetColors(7, 1);
+  return typed;
+}
+
 void AskPrintOrContinue(HelpKind help) {
   MenuChoice = PromptForKey(25, 14, "\xB0\xB1\xB2  Touch <P> to Print or <SPACE BAR> to continue  \xB2\xB1\xB0",
                             help, {{"<P>", "P"}});

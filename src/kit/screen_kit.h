@@ -41,6 +41,8 @@ std::string ReadMenuKey();
 void WaitForSpaceBar();
 // The same prompt on row 22, left standing; cursor at (22, 1); 7 on 1.
 void WaitForKeyRow22();
+// The same in other words, centred; a click on `label` in them acts as `key`. Returns the key.
+std::string WaitForKeyRow22(std::string_view prompt, std::string_view label, const char* key);
 // Row-25 print offer; sets MenuChoice upper-cased; leaves 7 on 1. Print when it is "P". The
 // help keys show the page of `help`: a screen with keys of its own names its page.
 void AskPrintOrContinue(HelpKind help = HelpKind::kPrintOffer);

@@ -29,6 +29,7 @@ namespace {
 // character falls back to a font of another width.
 constexpr const char* kFontFamily = "DejaVu Sans Mono";
 constexpr double kMeasuringSize = 100;  // points
+constexpr std::size_t kOutputBlock = 64 * 1024;
 
 const PaperSize kLetter{"letter", 612, 792};
 
@@ -97,26 +98,37 @@ struct PdfDocument::Drawing {
   int descriptor;  // the caller's: it owns and closes it
   int error = 0;
   bool finished = false;
+  std::string pending;  // written, not yet sent
   cairo_surface_t* surface = nullptr;
   cairo_t* cairo = nullptr;
   PangoLayout* layout = nullptr;
   PangoFontDescription* font = nullptr;
   SheetGeometry geometry;
 
+  // Cairo hands the PDF over in small pieces: they go out in blocks.
   static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
     auto* drawing = static_cast<Drawing*>(closure);
     if (drawing->finished) return CAIRO_STATUS_SUCCESS;  // a document given up: nothing more goes out
-    while (length > 0) {
-      const ssize_t written = ::write(drawing->descriptor, data, length);
+    drawing->pending.append(reinterpret_cast<const char*>(data), length);
+    if (drawing->pending.size() < kOutputBlock) return CAIRO_STATUS_SUCCESS;
+    return drawing->Flush() ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  }
+
+  // False, with the error kept, when the output took no more.
+  bool Flush() {
+    std::string_view rest = pending;
+    while (!rest.empty()) {
+      const ssize_t written = ::write(descriptor, rest.data(), rest.size());
       if (written < 0 && errno == EINTR) continue;
       if (written <= 0) {
-        if (drawing->error == 0) drawing->error = written < 0 ? errno : EIO;
-        return CAIRO_STATUS_WRITE_ERROR;
+        if (error == 0) error = written < 0 ? errno : EIO;
+        pending.clear();
+        return false;
       }
-      data += written;
-      length -= static_cast<unsigned int>(written);
+      rest.remove_prefix(static_cast<std::size_t>(written));
     }
-    return CAIRO_STATUS_SUCCESS;
+    pending.clear();
+    return true;
   }
 
   void SetFontSize(double points) {
@@ -194,6 +206,7 @@ void PdfDocument::Print(const Sheet& sheet) {
 int PdfDocument::Finish() {
   Drawing& d = *drawing_;
   cairo_surface_finish(d.surface);
+  if (d.error == 0) d.Flush();
   const int error = Error();
   d.finished = true;
   return error;

@@ -1,16 +1,12 @@
 #include "printer_port/command.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <list>
@@ -24,38 +20,17 @@
 #include "base/shell_word.h"
 #include "base/stop_signal.h"
 #include "base/unique_descriptor.h"
+#include "printer_port/blocks.h"
 #include "printer_port/child_process.h"
 #include "printer_port/io.h"
 #include "printer_port/notes.h"
-
-extern char** environ;
 
 namespace keldora {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// How long a command that is stopped has to end on SIGTERM before it is killed.
-constexpr std::chrono::milliseconds kStopGrace{200};
-
-// A descriptor that becomes readable when the process ends (the C library's own wrapper lacks
-// C++ linkage in some versions); none where the system has no such descriptors.
-UniqueDescriptor OpenPidDescriptor(pid_t pid) {
-  return UniqueDescriptor(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
-}
-
-struct Pipe {
-  UniqueDescriptor read, write;
-};
-
-// A pipe whose ends close on exec; 0, or the error.
-int OpenPipe(Pipe& pipe) {
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return errno;
-  pipe.read.reset(ends[0]);
-  pipe.write.reset(ends[1]);
-  return 0;
-}
+constexpr std::string_view kStoppedReading = "it stopped reading the printout";
 
 // Ours, with the printout's subject for the command to title its job by.
 std::vector<std::string> CommandEnvironment(const std::string& title) {
@@ -101,129 +76,88 @@ class CommandRun {
   CommandRun(const CommandRun&) = delete;
   CommandRun& operator=(const CommandRun&) = delete;
 
-  PrinterFault Write(std::string_view bytes, std::chrono::milliseconds stall_limit) {
+  PrinterFault Write(std::string_view bytes, std::chrono::milliseconds stall_limit, std::size_t& written) {
     if (sent_ + bytes.size() > capacity_) reader_.reset();
-    PrinterFault fault = WriteToPrinter(input_.get(), bytes, stall_limit, &errors_);
+    PrinterFault fault = child_->Write(bytes, stall_limit, written);
     if (fault) input_broken_ = true;
+    // Its input broke: it has ended, or closed it.
+    if (fault && fault.number != kFailPrinterTimeout) fault.reason = kStoppedReading;
     sent_ += bytes.size();
     return fault;
   }
   // The whole printout is written: the command reads to its end.
   void EndInput() {
-    if (!reader_ && input_) TakeReaderFromCommand();
-    CloseInput();
+    if (!reader_ && child_->input() >= 0) TakeReaderFromCommand();
+    child_->CloseInput();
   }
-  void CloseInput() { input_.reset(); }
-  // Waits at most `limit` for the command to end; true when it has. A stop signal ends the
-  // program when `end_program_on_signal`, otherwise only the wait.
-  bool WaitForEnd(std::chrono::milliseconds limit, bool end_program_on_signal);
-  bool Ended() { return Reap(); }
-  // The printout was cut short: stop the command and whatever it started. Its process group
-  // gets SIGTERM, and SIGKILL after a short grace, so none of it is left running; the group's
-  // leader is reaped only after that, so that its number cannot have gone to another process.
-  void Stop() {
-    CloseInput();
-    if (Reap()) return;
-    ::kill(-pid_, SIGTERM);
-    AwaitExit(kStopGrace);
-    ::kill(-pid_, SIGKILL);
-    AwaitExit(kStopGrace);
-    Reap();
+  bool WaitForEnd(std::chrono::milliseconds limit, bool end_program_on_signal) {
+    return child_->WaitForEnd(limit, end_program_on_signal);
   }
+  bool Ended() { return child_->Reap(); }
+  // The printout was cut short or given up: the command and whatever it started are ended.
+  void Stop() { child_->Stop(); }
   // Once ended: "" when it took all of its printout and succeeded, otherwise why not.
   std::string Outcome() const;
 
  private:
-  CommandRun(pid_t pid, UniqueDescriptor input, UniqueDescriptor errors)
-      : pid_(pid), pidfd_(OpenPidDescriptor(pid)), input_(std::move(input)), errors_(std::move(errors)) {}
-  bool Reap();
-  // Sleeps until the command has ended (without reaping it) or `limit` has passed.
-  void AwaitExit(std::chrono::milliseconds limit) {
-    pollfd watched{pidfd_.get(), POLLIN, 0};
-    ::poll(&watched, pidfd_ ? 1 : 0, static_cast<int>(limit.count()));
-  }
+  CommandRun() = default;
   void TakeReaderFromCommand();
 
-  pid_t pid_;
-  UniqueDescriptor pidfd_;  // readable once the command has ended; empty where the system has none
-  UniqueDescriptor input_;  // the write end of the command's standard input
-  FirstLine errors_;
   UniqueDescriptor reader_;  // a reading end of the command's standard input, or none
   std::uint64_t capacity_ = 0;  // of the pipe
   std::uint64_t sent_ = 0;
   std::uint64_t unread_ = 0;  // left in the pipe when the command ended
   bool input_broken_ = false;
-  bool ended_ = false;
-  int status_ = 0;
+  // Last, so that it goes first: its end, when it is stopped then, still finds the reader.
+  std::unique_ptr<ChildProcess> child_;
 };
 
 std::unique_ptr<CommandRun> CommandRun::Start(const std::string& command, const std::string& title,
                                               PrinterFault& fault) {
-  Pipe input, errors;
-  int error = OpenPipe(input);
-  if (error == 0) error = OpenPipe(errors);
-  if (error != 0) {
-    fault = FaultFromError(error);
-    return nullptr;
-  }
-  pid_t pid = -1;
-  error = SpawnChild(pid, "/bin/sh", {"sh", "-c", command}, CommandEnvironment(title), input.read.get(), -1,
-                     errors.write.get());
-  errors.write.reset();
-  if (error == 0 && !(SetNonBlocking(input.write.get()) && SetNonBlocking(errors.read.get()))) error = errno;
-  if (error != 0) {
+  int error = 0;
+  auto run = std::unique_ptr<CommandRun>(new CommandRun);
+  run->child_ = ChildProcess::Start({.path = "/bin/sh",
+                                     .arguments = {"sh", "-c", command},
+                                     .environment = CommandEnvironment(title),
+                                     .keep_input_read_end = true},
+                                    error);
+  if (!run->child_) {
     fault = {kFailPrinterFault, "cannot run it: " + FaultFromError(error).reason};
     return nullptr;
   }
-  const int capacity = ::fcntl(input.write.get(), F_GETPIPE_SZ);
-  auto run = std::unique_ptr<CommandRun>(new CommandRun(pid, std::move(input.write), std::move(errors.read)));
-  run->reader_ = std::move(input.read);
-  run->capacity_ = capacity > 0 ? static_cast<std::uint64_t>(capacity) : 0;
+  CommandRun& started = *run;
+  started.child_->OnEnd([&started] {
+    started.unread_ = UnreadBytes(started.reader_.get());
+    started.reader_.reset();
+  });
+  const int capacity = ::fcntl(started.child_->input(), F_GETPIPE_SZ);
+  started.reader_ = started.child_->TakeInputReadEnd();
+  started.capacity_ = capacity > 0 ? static_cast<std::uint64_t>(capacity) : 0;
   return run;
 }
 
 // The command's standard input, opened anew, when it still is the pipe of its printout (looked
 // at before it is opened: nothing else is ever opened).
 void CommandRun::TakeReaderFromCommand() {
-  const std::string own_input = "/proc/" + std::to_string(pid_) + "/fd/0";
+  const std::string own_input = "/proc/" + std::to_string(child_->pid()) + "/fd/0";
   struct stat pipe {}, input {};
-  if (::fstat(input_.get(), &pipe) != 0 || ::stat(own_input.c_str(), &input) != 0 || !SameFile(pipe, input)) return;
+  if (::fstat(child_->input(), &pipe) != 0 || ::stat(own_input.c_str(), &input) != 0 || !SameFile(pipe, input))
+    return;
   UniqueDescriptor reader(::open(own_input.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat opened {};
   if (reader && ::fstat(reader.get(), &opened) == 0 && SameFile(pipe, opened)) reader_ = std::move(reader);
 }
 
-bool CommandRun::Reap() {
-  if (ended_) return true;
-  if (ReapChild(pid_, status_)) {
-    ended_ = true;
-    errors_.Drain();  // what it wrote before it ended
-    unread_ = UnreadBytes(reader_.get());
-    reader_.reset();
-  }
-  return ended_;
-}
-
-bool CommandRun::WaitForEnd(std::chrono::milliseconds limit, bool end_program_on_signal) {
-  const auto deadline = SteadyClock::now() + limit;
-  while (!Reap()) {
-    if (end_program_on_signal) EndIfStopSignalled();
-    if (PendingStopSignal() != 0 || SteadyClock::now() >= deadline) return false;
-    std::array<pollfd, 2> watched{{{pidfd_.get(), POLLIN, 0}, {errors_.descriptor(), POLLIN, 0}}};
-    ::poll(watched.data(), watched.size(), PollTimeoutUntil(deadline));
-    if (watched[1].revents != 0) errors_.Drain();
-  }
-  return true;
-}
-
 std::string CommandRun::Outcome() const {
-  const bool succeeded = WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
-  if (succeeded && input_broken_) return "it stopped reading the printout";
+  if (child_->reaped_elsewhere()) return "how it ended is not known: it was reaped elsewhere";
+  const int status = child_->status();
+  const bool succeeded = child_->Succeeded();
+  if (succeeded && input_broken_) return std::string(kStoppedReading);
   if (succeeded && unread_ > 0) return "the command read " + ReadOfSent(sent_ - std::min(unread_, sent_), sent_);
   if (succeeded) return "";
-  if (!errors_.text().empty()) return errors_.text();
-  if (WIFEXITED(status_)) return "exit status " + std::to_string(WEXITSTATUS(status_));
-  return "ended by signal " + std::to_string(WTERMSIG(status_));
+  if (!child_->errors().empty()) return child_->errors();
+  if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+  return "ended by signal " + std::to_string(WTERMSIG(status));
 }
 
 class CommandPrinter : public PrinterPort {
@@ -237,6 +171,7 @@ class CommandPrinter : public PrinterPort {
     if (printout_.open()) EndPrintout(true);
     CountEndedRuns();
     printout_.Begin();
+    blocks_.Begin();
     title_ = Cp437ToUtf8(subject);
   }
 
@@ -256,7 +191,7 @@ class CommandPrinter : public PrinterPort {
       run_ = CommandRun::Start(command_, title_, fault);
       if (!run_) return printout_.Fail(fault);  // tried again with the next step
     }
-    if (const PrinterFault fault = run_->Write(data, options_.stall_limit)) {
+    if (const PrinterFault fault = blocks_.Add(data, Writer())) {
       broken_ = true;
       return printout_.Fail(fault);
     }
@@ -264,9 +199,15 @@ class CommandPrinter : public PrinterPort {
   }
 
   int EndPrintout(bool complete) override { return Finish(complete, true); }
+  void GiveUpPrintout() override;
   std::vector<std::string> Summary() override;
 
  private:
+  PrintoutBlocks::Writer Writer() {
+    return [this](std::string_view bytes, std::size_t& written) {
+      return run_->Write(bytes, options_.stall_limit, written);
+    };
+  }
   int Finish(bool complete, bool end_program_on_signal);
   void Count(CommandRun& run) {
     const std::string outcome = run.Outcome();
@@ -290,6 +231,7 @@ class CommandPrinter : public PrinterPort {
   std::string command_;
   CommandPrinterOptions options_;
   OpenPrintout printout_;
+  PrintoutBlocks blocks_;
   std::string title_;
   std::unique_ptr<CommandRun> run_;  // the open printout's run, once it has bytes
   bool broken_ = false;              // its input failed: every later step fails
@@ -299,9 +241,20 @@ class CommandPrinter : public PrinterPort {
 };
 
 int CommandPrinter::Finish(bool complete, bool end_program_on_signal) {
-  if (!printout_.Close()) return 0;
+  if (!printout_.open()) return 0;
+  // The last block goes while the printout is open: a stop signal meanwhile leaves it to be
+  // ended as cut short.
+  int failure = 0;
+  if (complete && run_ && !broken_) {
+    if (const PrinterFault fault = blocks_.Flush(Writer())) {
+      broken_ = true;
+      failure = printout_.Fail(fault);
+    }
+  }
+  printout_.Close();
   held_.clear();
-  const bool reported = std::exchange(broken_, false);
+  blocks_.Drop();
+  const bool reported = std::exchange(broken_, false) && failure == 0;
   std::unique_ptr<CommandRun> run = std::move(run_);
   // Without a run nothing was sent, or the command did not start: that fault is the outcome.
   if (!run) {
@@ -310,20 +263,34 @@ int CommandPrinter::Finish(bool complete, bool end_program_on_signal) {
   }
   if (!complete) {
     run->Stop();
-    tally_.Settle({}, false);
+    tally_.Settle(printout_.failure(), false);
     return 0;
   }
   run->EndInput();
   // Kept among the finishing runs while it is waited for, so a stop signal leaves it counted.
   finishing_.push_back(std::move(run));
   CommandRun& waited = *finishing_.back();
-  if (!waited.WaitForEnd(options_.finish_wait, end_program_on_signal)) return 0;
+  if (!waited.WaitForEnd(options_.finish_wait, end_program_on_signal)) return failure;
   const bool failed = !waited.Outcome().empty();
   Count(waited);
   finishing_.pop_back();
+  if (failure != 0) return failure;
   return failed && !reported ? kFailPrinterFault : 0;
 }
 
+// Nothing of a printout given up is printed: its command is ended, not left to print a part.
+void CommandPrinter::GiveUpPrintout() {
+  if (!printout_.Close()) return;
+  held_.clear();
+  blocks_.Drop();
+  broken_ = false;
+  if (run_) run_->Stop();
+  run_.reset();
+  if (printout_.used()) tally_.GivenUp(printout_.failure().reason);
+}
+
+// The program ends: each command still at work gets the rest of the exit wait (none after a stop
+// signal), and is ended after it, so that none outlives the program.
 std::vector<std::string> CommandPrinter::Summary() {
   Finish(PendingStopSignal() == 0, false);
   const auto deadline = SteadyClock::now() + options_.exit_wait;
@@ -331,9 +298,10 @@ std::vector<std::string> CommandPrinter::Summary() {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
     if (run->WaitForEnd(std::max(left, std::chrono::milliseconds(0)), false)) {
       Count(*run);
-    } else {
-      tally_.StillRunning();
+      continue;
     }
+    run->Stop();
+    tally_.Failed(PendingStopSignal() != 0 ? kCutShort : "still running at the program's end, so it was stopped");
   }
   finishing_.clear();
   if (tally_.Empty()) return {};

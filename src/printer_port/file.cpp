@@ -16,6 +16,7 @@
 #include "base/failure.h"
 #include "base/shell_word.h"
 #include "base/unique_descriptor.h"
+#include "printer_port/blocks.h"
 #include "printer_port/io.h"
 #include "printer_port/notes.h"
 
@@ -29,6 +30,7 @@ class FilePrinter : public PrinterPort {
   void BeginPrintout(std::string_view /*subject*/) override {
     if (printout_.open()) EndPrintout(true);
     printout_.Begin();
+    blocks_.Begin();
     sources_.clear();
   }
 
@@ -42,15 +44,26 @@ class FilePrinter : public PrinterPort {
       if (const PrinterFault fault = Open()) return printout_.Fail(fault);
     }
     const std::string encoded = options_.raw_cp437 ? std::string(bytes) : Cp437ToUtf8(bytes);
-    if (const PrinterFault fault = WriteToPrinter(descriptor_.get(), encoded, options_.stall_limit))
-      return printout_.Fail(fault);
+    if (const PrinterFault fault = blocks_.Add(encoded, Writer())) return printout_.Fail(fault);
     return 0;
   }
 
   int EndPrintout(bool complete) override {
+    int failure = 0;
+    if (complete && descriptor_) {
+      if (const PrinterFault fault = blocks_.Flush(Writer())) failure = printout_.Fail(fault);
+    }
+    blocks_.Drop();
     descriptor_.reset();
     if (printout_.Close() && printout_.used()) tally_.Settle(printout_.failure(), complete);
-    return 0;
+    return failure;
+  }
+
+  // What went before the failure stays in the file; nothing more is added to it.
+  void GiveUpPrintout() override {
+    blocks_.Drop();
+    descriptor_.reset();
+    if (printout_.Close() && printout_.used()) tally_.GivenUp(printout_.failure().reason);
   }
 
   std::vector<std::string> Summary() override {
@@ -60,6 +73,11 @@ class FilePrinter : public PrinterPort {
   }
 
  private:
+  PrintoutBlocks::Writer Writer() {
+    return [this](std::string_view bytes, std::size_t& written) {
+      return WriteToPrinter(descriptor_.get(), bytes, options_.stall_limit, written);
+    };
+  }
   // Opened without waiting, so a pipe that nobody reads is a fault instead of a hang.
   PrinterFault Open() {
     const int flags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK |
@@ -84,6 +102,7 @@ class FilePrinter : public PrinterPort {
   bool regular_ = true;
   std::vector<FileIdentity> sources_;  // the files the open printout copies
   OpenPrintout printout_;
+  PrintoutBlocks blocks_;
   PrintoutTally tally_;
 };
 

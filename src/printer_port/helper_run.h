@@ -4,15 +4,13 @@
 // or stops working is a printer fault with its reason, never a hang.
 #pragma once
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "base/unique_descriptor.h"
+#include "printer_port/child_process.h"
 #include "printer_port/io.h"
 
 namespace keldora {
@@ -30,30 +28,19 @@ class PdfHelperRun {
   // caller's); null, and the fault, when it cannot be started.
   static std::unique_ptr<PdfHelperRun> Start(const std::filesystem::path& helper, const std::string& title_utf8,
                                              int output, PrinterFault& fault);
-  // A helper still running is killed and reaped.
-  ~PdfHelperRun();
-  PdfHelperRun(const PdfHelperRun&) = delete;
-  PdfHelperRun& operator=(const PdfHelperRun&) = delete;
 
   // Hands the bytes over, waiting in slices while the helper is busy (a stop signal ends the
-  // program); the helper's own reason when it has ended.
-  PrinterFault Write(std::string_view bytes, std::chrono::milliseconds stall_limit);
+  // program); the helper's own reason when it has ended. `written` is how many went.
+  PrinterFault Write(std::string_view bytes, std::chrono::milliseconds stall_limit, std::size_t& written);
   // Ends the printout's bytes and waits, at most `limit`, for the PDF to be complete; the fault
   // when it is not. Gives up at once on a stop signal, leaving the program to end.
   PrinterFault Finish(std::chrono::milliseconds limit);
 
  private:
-  PdfHelperRun(pid_t pid, UniqueDescriptor input, UniqueDescriptor errors);
-  bool Reap();
-  bool WaitForEnd(std::chrono::milliseconds limit);
+  explicit PdfHelperRun(std::unique_ptr<ChildProcess> child) : child_(std::move(child)) {}
   PrinterFault Outcome() const;
 
-  pid_t pid_;
-  UniqueDescriptor pidfd_;  // readable once the helper has ended; empty where the system has none
-  UniqueDescriptor input_;  // the write end of its standard input
-  FirstLine errors_;
-  bool ended_ = false;
-  int status_ = 0;
+  std::unique_ptr<ChildProcess> child_;  // ended with the run, when still running
 };
 
 }  // namespace keldora

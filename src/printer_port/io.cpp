@@ -10,14 +10,15 @@
 #include <cstring>
 
 #include "base/failure.h"
+#include "base/printer_wait.h"
 #include "base/stop_signal.h"
 
 namespace keldora {
 namespace {
 
 constexpr std::size_t kMaxReasonLength = 200;
-// How often a wait on the printer looks at the stop signal.
-constexpr std::chrono::milliseconds kPrinterWaitSlice{200};
+// How often a wait on the printer looks at the stop signal and lets the screen say it waits.
+constexpr std::chrono::milliseconds kPrinterWaitSlice{100};
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -58,13 +59,15 @@ void FirstLine::Drain() {
   }
 }
 
-PrinterFault WriteToPrinter(int descriptor, std::string_view bytes,
-                            std::chrono::milliseconds stall_limit, FirstLine* errors) {
+PrinterFault WriteToPrinter(int descriptor, std::string_view bytes, std::chrono::milliseconds stall_limit,
+                            std::size_t& written_in_all, FirstLine* errors) {
+  written_in_all = 0;
   auto deadline = SteadyClock::now() + stall_limit;
   while (!bytes.empty()) {
     const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
+      written_in_all += static_cast<std::size_t>(written);
       deadline = SteadyClock::now() + stall_limit;
       continue;
     }
@@ -73,6 +76,7 @@ PrinterFault WriteToPrinter(int descriptor, std::string_view bytes,
     if (SteadyClock::now() >= deadline)
       return {kFailPrinterTimeout, "the printer took nothing for " +
                                        std::to_string(stall_limit.count() / 1000) + " s"};
+    WhilePrinterWaits();
     WaitForRoom(descriptor, errors, deadline);
     EndIfStopSignalled();
   }

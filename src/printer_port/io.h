@@ -45,9 +45,9 @@ class FirstLine {
 // Writes all bytes to a non-blocking descriptor. While the printer takes nothing, it waits in
 // slices, ending the program on a stop signal (EndIfStopSignalled), and gives up with failure 24
 // when nothing has gone for `stall_limit`. `errors` (a command's standard error) is drained while
-// it waits.
-PrinterFault WriteToPrinter(int descriptor, std::string_view bytes,
-                            std::chrono::milliseconds stall_limit, FirstLine* errors = nullptr);
+// it waits. `written` is set to how many bytes went, also when it fails.
+PrinterFault WriteToPrinter(int descriptor, std::string_view bytes, std::chrono::milliseconds stall_limit,
+                            std::size_t& written, FirstLine* errors = nullptr);
 
 // A poll time-out that ends at the deadline or after one slice, whichever comes first.
 int PollTimeoutUntil(std::chrono::steady_clock::time_point deadline);

@@ -10,6 +10,9 @@
 
 namespace keldora {
 
+// Why a printout that was used did not arrive when the program's end came in its middle.
+inline constexpr std::string_view kCutShort = "cut short when the program ended";
+
 // The printout a destination has open: whether bytes were sent in it, and its first fault.
 class OpenPrintout {
  public:
@@ -45,18 +48,20 @@ class PrintoutTally {
   // A printout that was used and has ended: failed with its first fault, delivered when it is
   // complete, or else cut short by the program's end.
   void Settle(const PrinterFault& failure, bool complete);
-  // A printer command that had all of its printout and had not ended when the program did.
-  void StillRunning() { ++running_; }
-  bool Empty() const { return delivered_ + failed_ + running_ == 0; }
+  // The user gave the printout up after a failure with this reason.
+  void GivenUp(std::string_view reason);
+  bool Empty() const { return delivered_ + failed_ + given_up_ == 0; }
   // "3 printouts appended to /home/user/keldora-print.txt", with the failures after it in
-  // brackets: "no printout sent to "lp" (1 failed: lp: no default destination)".
+  // brackets: "no printout sent to "lp" (1 failed: lp: no default destination)", and those
+  // given up: "(1 given up: No space left on device)".
   std::string Note(std::string_view how_and_where) const;
 
  private:
   int delivered_ = 0;
   int failed_ = 0;
-  int running_ = 0;
+  int given_up_ = 0;
   std::string first_reason_;
+  std::string first_given_up_reason_;
 };
 
 }  // namespace keldora

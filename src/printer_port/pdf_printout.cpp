@@ -1,8 +1,11 @@
 #include "printer_port/pdf_printout.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -11,9 +14,11 @@
 #include <vector>
 
 #include "base/cp437.h"
+#include "base/failure.h"
 #include "base/shell_word.h"
 #include "base/stop_signal.h"
 #include "base/unique_descriptor.h"
+#include "printer_port/blocks.h"
 #include "printer_port/helper_run.h"
 #include "printer_port/io.h"
 #include "printer_port/notes.h"
@@ -58,6 +63,23 @@ int MoveToFreeName(const std::filesystem::path& from, const std::filesystem::pat
   return EEXIST;
 }
 
+// A PDF begins with its header and ends with its trailer's end mark (an end of line may follow).
+bool IsWholePdf(int descriptor) {
+  constexpr std::string_view kHeader = "%PDF-", kEndMark = "%%EOF";
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || status.st_size < static_cast<off_t>(kHeader.size() + kEndMark.size()))
+    return false;
+  std::array<char, 32> tail{};
+  const off_t tail_at = std::max<off_t>(0, status.st_size - static_cast<off_t>(tail.size()));
+  std::array<char, 5> head{};
+  const ssize_t head_got = ::pread(descriptor, head.data(), head.size(), 0);
+  const ssize_t tail_got = ::pread(descriptor, tail.data(), tail.size(), tail_at);
+  if (head_got != static_cast<ssize_t>(head.size()) || tail_got <= 0) return false;
+  std::string_view end(tail.data(), static_cast<std::size_t>(tail_got));
+  while (!end.empty() && (end.back() == '\n' || end.back() == '\r' || end.back() == ' ')) end.remove_suffix(1);
+  return std::string_view(head.data(), head.size()) == kHeader && end.ends_with(kEndMark);
+}
+
 // The folder's entry for the file reaches the disk: a printout the note at the end names is
 // there after a power cut too. 0, or the error of a sync that failed; a folder that cannot be
 // opened for it (one the user may write to but not read) or synced at all is no fault.
@@ -78,6 +100,7 @@ class PdfPrinter : public PrinterPort {
   void BeginPrintout(std::string_view subject) override {
     if (printout_.open()) EndPrintout(true);
     printout_.Begin();
+    blocks_.Begin();
     lost_ = false;
     subject_ = subject;
   }
@@ -91,7 +114,7 @@ class PdfPrinter : public PrinterPort {
       // Tried again with the next step.
       if (const PrinterFault fault = Start()) return printout_.Fail(fault);
     }
-    if (const PrinterFault fault = helper_->Write(bytes, stall_limit_)) {
+    if (const PrinterFault fault = blocks_.Add(bytes, Writer())) {
       lost_ = true;
       return printout_.Fail(fault);
     }
@@ -99,6 +122,12 @@ class PdfPrinter : public PrinterPort {
   }
 
   int EndPrintout(bool complete) override;
+
+  void GiveUpPrintout() override {
+    if (!printout_.Close()) return;
+    if (printout_.used()) tally_.GivenUp(printout_.failure().reason);
+    Discard();
+  }
 
   std::vector<std::string> Summary() override {
     EndPrintout(true);
@@ -110,8 +139,13 @@ class PdfPrinter : public PrinterPort {
   }
 
  private:
+  PrintoutBlocks::Writer Writer() {
+    return [this](std::string_view bytes, std::size_t& written) { return helper_->Write(bytes, stall_limit_, written); };
+  }
   PrinterFault Start();
+  PrinterFault Complete();
   void Discard() {
+    blocks_.Drop();
     helper_.reset();
     descriptor_.reset();
     if (!part_.empty()) ::unlink(part_.c_str());
@@ -121,6 +155,7 @@ class PdfPrinter : public PrinterPort {
   std::filesystem::path folder_;
   std::chrono::milliseconds stall_limit_;
   OpenPrintout printout_;
+  PrintoutBlocks blocks_;
   bool lost_ = false;  // a write failed: this printout's file cannot be completed
   std::string subject_;
   std::string stem_;
@@ -135,7 +170,8 @@ PrinterFault PdfPrinter::Start() {
   stem_ = PdfFileStem(CurrentDevices().clock->Now(), subject_);
   for (int number = 1; !descriptor_; ++number) {
     part_ = folder_ / ("." + Numbered(stem_, number) + ".pdf.part");
-    descriptor_.reset(::open(part_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    // Read too, for the check of what the helper wrote.
+    descriptor_.reset(::open(part_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!descriptor_ && (errno != EEXIST || number == kMaxNumber)) {
       const PrinterFault fault = FaultFromError(errno);
       part_.clear();
@@ -148,6 +184,14 @@ PrinterFault PdfPrinter::Start() {
   return fault;
 }
 
+// The last block, the helper's end, and a check of what it wrote.
+PrinterFault PdfPrinter::Complete() {
+  if (PrinterFault fault = blocks_.Flush(Writer())) return fault;
+  if (PrinterFault fault = helper_->Finish(stall_limit_)) return fault;
+  if (!IsWholePdf(descriptor_.get())) return {kFailPrinterFault, "the PDF helper wrote no complete PDF"};
+  return {};
+}
+
 int PdfPrinter::EndPrintout(bool complete) {
   if (!printout_.Close() || !printout_.used()) return 0;
   if (!helper_ || lost_ || !complete) {
@@ -155,7 +199,7 @@ int PdfPrinter::EndPrintout(bool complete) {
     Discard();
     return 0;
   }
-  PrinterFault fault = helper_->Finish(stall_limit_);
+  PrinterFault fault = Complete();
   if (fault && PendingStopSignal() != 0) {
     tally_.Settle({}, false);  // the program is ending: cut short
     Discard();

@@ -24,7 +24,7 @@ LibraryIndex::LibraryIndex(const DocumentList& documents) : listed_(documents) {
     const bool seen = std::any_of(documents_.begin(), documents_.end(), [&document](const Entry& entry) {
       return SameName(entry.document.file_name, document.file_name);
     });
-    if (!seen) documents_.push_back(Entry{document, std::nullopt, false, true, {}, {}});
+    if (!seen) documents_.push_back(Entry{document, std::nullopt, false, true, {}, {}, {}});
   }
 }
 
@@ -32,36 +32,47 @@ bool LibraryIndex::Covers(const DocumentList& documents) const {
   return std::equal(listed_.begin(), listed_.end(), documents.begin(), documents.end(), SameDocument);
 }
 
+void LibraryIndex::Forget(Entry& entry, std::optional<FileStamp> stamp) {
+  entry.stamp = std::move(stamp);
+  entry.readable = false;
+  entry.whole = true;
+  entry.slots.clear();
+  entry.folded.clear();
+  entry.folded_ends.clear();
+}
+
 // The lines are read by the viewer's own reader, so that the search sees what the viewer
-// will show, no more.
+// will show, no more. They are taken from it as they are, and folded once.
 void LibraryIndex::Refresh(Entry& entry) {
   std::optional<FileStamp> stamp = StampOfFile(entry.document.file_name);
   if (entry.readable && stamp == entry.stamp) return;
-  entry = Entry{entry.document, stamp, false, true, {}, {}};
-  if (!stamp) return;
+  const bool gone = !stamp;
+  Forget(entry, std::move(stamp));
+  if (gone) return;
   EndIfStopSignalled();
   QuietFailures quiet;
-  const DocumentLines lines(entry.document.file_name);
+  DocumentLines lines(entry.document.file_name);
   if (quiet.Failed()) return;
-  const int count = lines.Last() - 2;
-  entry.slots.reserve(static_cast<std::size_t>(count));
-  entry.folded.reserve(static_cast<std::size_t>(count));
-  for (int slot = 1; slot <= count; ++slot) {
-    const std::string_view text = std::string_view(lines.Slot(slot)).substr(0, kMatchedLineLength);
-    entry.slots.emplace_back(text);
-    entry.folded.push_back(FoldCase(text));
-  }
   entry.whole = lines.Whole();
+  entry.slots = std::move(lines).TakeDocumentSlots();
+  entry.folded_ends.reserve(entry.slots.size());
+  for (std::string& slot : entry.slots) {
+    if (slot.size() > kMatchedLineLength) slot.resize(kMatchedLineLength);
+    AppendFolded(slot, entry.folded);
+    entry.folded_ends.push_back(entry.folded.size());
+  }
   entry.readable = true;
 }
 
 bool LibraryIndex::Readable(std::size_t index) {
+  const ListingHeld held;
   Entry& entry = documents_[index];
   Refresh(entry);
   return entry.readable;
 }
 
 SearchOutcome LibraryIndex::Search(const LineQuery& query) {
+  const ListingHeld held;  // the folder is listed once for all the documents
   SearchOutcome outcome;
   for (std::size_t index = 0; index < documents_.size(); ++index) {
     Entry& entry = documents_[index];
@@ -72,8 +83,14 @@ SearchOutcome LibraryIndex::Search(const LineQuery& query) {
     }
     if (!entry.whole) ++outcome.partial;
     const std::size_t before = outcome.hits.size();
-    for (std::size_t line = 0; line < entry.folded.size(); ++line)
-      if (query.MatchesFolded(entry.folded[line])) outcome.hits.push_back({index, static_cast<int>(line) + 1});
+    const std::string_view folded = entry.folded;
+    std::size_t start = 0;
+    for (std::size_t line = 0; line < entry.folded_ends.size(); ++line) {
+      const std::size_t end = entry.folded_ends[line];
+      if (query.MatchesFolded(folded.substr(start, end - start)))
+        outcome.hits.push_back({index, static_cast<int>(line) + 1});
+      start = end;
+    }
     if (outcome.hits.size() > before) ++outcome.documents_with_hits;
   }
   return outcome;

@@ -57,11 +57,15 @@ class LibraryIndex {
     std::optional<FileStamp> stamp;  // the file as it was when its lines were read
     bool readable = false;
     bool whole = true;  // the viewer holds all of it
-    std::vector<std::string> slots;   // the document's lines, each behind a blank
-    std::vector<std::string> folded;  // the same passed through FoldCase
+    std::vector<std::string> slots;  // the document's lines, each behind a blank
+    // The same passed through FoldCase, one after another, and where each ends; the buffer
+    // is kept when the document is read again.
+    std::string folded;
+    std::vector<std::size_t> folded_ends;
   };
 
   static void Refresh(Entry& entry);
+  static void Forget(Entry& entry, std::optional<FileStamp> stamp);
 
   DocumentList listed_;
   std::vector<Entry> documents_;

@@ -18,6 +18,11 @@ bool LocaleIsUtf8() {
   return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
+bool SameImage(const ScreenImage& a, const ScreenImage& b) {
+  return a.cursor_row == b.cursor_row && a.cursor_column == b.cursor_column &&
+         a.cursor_visible == b.cursor_visible && a.cells == b.cells;
+}
+
 }  // namespace
 
 TerminalDisplay::TerminalDisplay(bool colours) : support_{colours, COLORS >= 16}, unicode_(LocaleIsUtf8()) {}
@@ -69,6 +74,9 @@ void TerminalDisplay::Present(const ScreenImage& image) {
     ShowSizeNotice();
   } else {
     PlaceScreen();
+    // A wait that follows another with nothing changed between them (the program looks for
+    // more keys, the clock has not moved on) costs the terminal nothing.
+    if (shown_ && SameImage(*shown_, image) && !bell_pending_) return;
     for (int row = 1; row <= kScreenRows; ++row) {
       for (int column = 1; column <= kScreenColumns; ++column) {
         const Cell& cell = image.cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];

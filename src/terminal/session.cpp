@@ -105,12 +105,23 @@ void TurnFlowControlOff() {
   def_prog_mode();  // kept over a suspension
 }
 
+// Until curses has once been ended and resumed, it takes the program for one that moves the
+// cursor by itself and sends what it holds at every cursor move: some thirty write() calls for
+// one screen update. Ended and resumed before anything is drawn, it holds a whole update and
+// sends it at the end, in one write or a few. (In the alternate screen, which is left and
+// entered again at once, nothing is seen of it.)
+void LeaveFirstStart() {
+  endwin();
+  refresh();
+}
+
 Setup SetUpCurses() {
   cbreak();
   noecho();
   nonl();
   TurnFlowControlOff();
   intrflush(stdscr, FALSE);
+  idlok(stdscr, TRUE);
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
   typeahead(-1);
@@ -124,6 +135,7 @@ Setup SetUpCurses() {
   }
   const std::string mouse_off = SetUpMouse();
   setup.restore = Capability("sgr0") + mouse_off + Capability("rmkx") + Capability("rmcup") + Capability("cnorm");
+  LeaveFirstStart();
   return setup;
 }
 

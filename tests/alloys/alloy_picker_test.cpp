@@ -139,6 +139,37 @@ TEST(Picker, ListsTheModernGradesBelowTheAnswerUnderTheirOwnHeading) {
   EXPECT_EQ(shot.Row(18), " 304H    316H    XM-19   15-5PH  17-7PH  410S    439     441     444            ");
 }
 
+// More modern grades than three rows hold are listed thirty at a time; + and - turn the page,
+// round at the ends, and a grade is chosen from any page.
+TEST(Picker, ListsManyModernGradesAPageAtATime) {
+  TempFolder folder;
+  WriteDesignations(folder);
+  std::vector<AlloyRow> modern;
+  for (int k = 1; k <= 65; ++k) modern.push_back(Designated("M" + std::to_string(k)));
+  folder.Write("YOVAMODERN", FileOf(modern));
+  ProgramRun run(folder.path());
+  run.Keys("j").Snap().Line("+").Snap().Line("+").Snap().Line("+").Snap().Line("-").Snap().Line("m64").Snap().Run();
+  const struct {
+    const char* heading;
+    const char* first;  // the page's first row
+    const char* last;   // its third row
+  } pages[] = {
+      {"Modern grades 1-30 of 65 (+ or - turns the page):", " M1      M2 ", " M21     M22 "},
+      {"Modern grades 31-60 of 65 (+ or - turns the page):", " M31     M32 ", " M51     M52 "},
+      {"Modern grades 61-65 of 65 (+ or - turns the page):", " M61     M62 ", "            "},
+      {"Modern grades 1-30 of 65 (+ or - turns the page):", " M1      M2 ", " M21     M22 "},
+      {"Modern grades 61-65 of 65 (+ or - turns the page):", " M61     M62 ", "            "},
+  };
+  for (std::size_t i = 0; i < std::size(pages); ++i) {
+    const Shot& shot = run.ShotAt(i);
+    EXPECT_EQ(shot.Text(16, 3, 50).substr(0, std::string(pages[i].heading).size()), pages[i].heading) << shot.Dump();
+    EXPECT_EQ(shot.Text(17, 1, static_cast<int>(std::string(pages[i].first).size())), pages[i].first) << shot.Dump();
+    EXPECT_EQ(shot.Text(19, 1, static_cast<int>(std::string(pages[i].last).size())), pages[i].last) << shot.Dump();
+    EXPECT_EQ(shot.Text(20, 1, 80), std::string(80, ' ')) << "no complaint about " << i;
+  }
+  EXPECT_EQ(run.ShotAt(5).Text(2, 30, 24), "Keldora - Typical Values") << run.ShotAt(5).Dump();
+}
+
 TEST(Picker, ChoosesAGradeByAnyOfItsDesignations) {
   const MatchCase cases[] = {
       {"2205", kRow2205},  {"S32205", kRow2205}, {"s32205", kRow2205}, {"1.4462", kRow2205},

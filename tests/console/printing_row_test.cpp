@@ -110,5 +110,22 @@ TEST(PrintingRow, TheRowGoesWhileAFailureIsReported) {
   EXPECT_EQ(run.ShotAt(9).image.cells, run.ShotAt(0).image.cells);
 }
 
+// A printer that keeps the very first step waiting: the row comes after half a second all the
+// same, and says that the printout waits for the printer until the step has gone.
+TEST(PrintingRow, AStalledPrinterIsShownWaitingAfterHalfASecond) {
+  TempFolder folder;
+  WriteDocument(folder, 2);
+  ProgramRun run(folder.path());
+  run.StalledPrinter(1000).SlowPrinter(100).Keys("d").Snap().Keys("p").Snap().Run();
+  const std::string key_line = run.ShotAt(0).Row(25);
+  const std::string waiting = Centred("Printing page 1 of 1 - waiting for the printer - Ctrl-C stops");
+  const std::vector<Shot>& shots = run.PrintingShots();
+  ASSERT_GT(shots.size(), 11u);
+  for (std::size_t slice = 0; slice < 10; ++slice)
+    EXPECT_EQ(shots[slice].Row(25), slice < 4 ? key_line : waiting) << "after " << (slice + 1) * 100 << " ms";
+  EXPECT_EQ(shots[11].Row(25), PageRow(1, 1)) << "the next step has no wait";
+  EXPECT_EQ(run.ShotAt(1).image.cells, run.ShotAt(0).image.cells) << "the row is given back";
+}
+
 }  // namespace
 }  // namespace keldora::testing

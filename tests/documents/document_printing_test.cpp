@@ -106,6 +106,25 @@ TEST(DocumentPrinting, FailedLineIsLostAndPrintingGoesOn) {
   EXPECT_EQ(run.Printed(), PageNumberAndRule(1) + "\r\nLine 1\r\nLine 2\r\n" + kFormFeed);
 }
 
+// ESC at a printer's message gives up the rest of the printout: nothing more is sent, the
+// printer learns that it was given up, and the document of a thousand lines asks no more keys.
+TEST(DocumentPrinting, EscapeAtAPrintersMessageGivesUpTheRest) {
+  TempFolder folder;
+  folder.WriteLines("ECONOMIC.TXT", NumberedLines(1000));
+  ProgramRun run(folder.path());
+  run.FailPrinter(27, 1).FailPrinter(25);
+  run.Keys("d").Keys("p").Snap().Keys(" ").Snap().Key(kEscapeKey).Snap().Key(kEnterKey).Keys("q").Run();
+  ASSERT_TRUE(run.Ended());
+  ASSERT_EQ(run.Shots().size(), 3u);
+  EXPECT_EQ(run.ShotAt(0).Text(22, 12, 59), " Touch <SPACE BAR> to go on, <ESC> to give up the printout ");
+  EXPECT_EQ(run.ShotAt(1).Text(12, 1, 60), "   My sensors suggest that the printer is not operational.  ");
+  EXPECT_EQ(run.ShotAt(2).Text(3, 1, 7), " Line 1") << "back in the viewer";
+  ASSERT_EQ(run.Printouts().size(), 1u);
+  EXPECT_TRUE(run.Printouts()[0].given_up);
+  EXPECT_FALSE(run.Printouts()[0].complete);
+  EXPECT_EQ(run.Printed(), "");
+}
+
 TEST(DocumentPrinting, LongestTitleStartsInColumnTwelve) {
   const std::string title = "ASTM AND AMS SPECIFICATIONS: PLATE, STRIP, SHEET & WIRE";
   TempFolder folder;

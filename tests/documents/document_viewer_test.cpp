@@ -212,7 +212,7 @@ TEST(DocumentViewer, PrinterOutOfPaperKeepsTheFixedRowsAndRedrawsThePage) {
     SCOPED_TRACE("message " + std::to_string(i));
     EXPECT_EQ(trap.Row(10), Padded("   Your printer tells me that it is out of paper.")) << trap.Dump();
     EXPECT_EQ(trap.Row(11), Padded("   Please humor it, and feed it some paper to print on."));
-    EXPECT_EQ(trap.Text(22, 26, 31), " Touch <SPACE BAR> to continue ");
+    EXPECT_EQ(trap.Text(22, 12, 59), " Touch <SPACE BAR> to go on, <ESC> to give up the printout ");
     EXPECT_EQ(trap.Row(3), kBlankRow);
     for (const int row : {1, 2, 25}) EXPECT_EQ(trap.Row(row), page.Row(row)) << row;
     EXPECT_EQ(trap.Foreground(25, 1), 0);

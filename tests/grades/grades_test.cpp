@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -136,7 +138,7 @@ TEST(Grades, TypedDesignationsNameTheirGrade) {
   EXPECT_EQ(GradeOfRow(47), nullptr);
 }
 
-TEST(Grades, ModernFileIsReadWholeCutRecordAsZerosAndNoneWhenMissing) {
+TEST(Grades, ModernFileIsReadWholeAndNoneWhenMissing) {
   TempFolder folder;
   WriteAlloyFile(folder, {Designated("304")});
   LoadGrades(folder.path());
@@ -146,9 +148,7 @@ TEST(Grades, ModernFileIsReadWholeCutRecordAsZerosAndNoneWhenMissing) {
 
   AlloyRow duplex = FullAlloy();
   duplex.AisiType = "2205";
-  std::string bytes = FileOf({Designated("904L"), duplex});
-  bytes.resize(bytes.size() - 300);  // the second record cut after its fields' first 212 bytes
-  folder.Write("YOVAMODERN", bytes);
+  folder.Write("YOVAMODERN", FileOf({Designated("904L"), duplex}));
   LoadGrades(folder.path());
   ASSERT_EQ(ModernAlloyCount, 2);
   EXPECT_EQ(FirstModernAlloy(), 28);
@@ -156,12 +156,50 @@ TEST(Grades, ModernFileIsReadWholeCutRecordAsZerosAndNoneWhenMissing) {
   EXPECT_EQ(AlloyTable.size(), 30u);
   EXPECT_EQ(AlloyTable[29].AisiType, "2205");
   EXPECT_EQ(AlloyTable[29].Nickel, 12.0f);
-  EXPECT_EQ(AlloyTable[29].Carbon, 0.0f) << "past the cut";
   EXPECT_EQ(FindGrade("2205").grade->row, 29);
 
   folder.Write("YOVAMODERN", std::string(40 * kRecordLength, 'x'));
   LoadGrades(folder.path());
-  EXPECT_EQ(ModernAlloyCount, kMostModernAlloys) << "as many as the list has room for";
+  EXPECT_EQ(ModernAlloyCount, 40) << "no bound but the one against a damaged file";
+}
+
+// A modern file that holds anything but whole grades is named with the record and the cause,
+// and none of it is taken.
+TEST(Grades, DamagedModernFileEndsThroughTheTrapNamingTheRecord) {
+  AlloyRow duplex = FullAlloy();
+  duplex.AisiType = "2205";
+  const std::string two = FileOf({Designated("904L"), duplex});
+  std::mt19937 random(35);
+  std::string noise;
+  for (std::size_t i = 0; i < 11 * kRecordLength; ++i) noise += static_cast<char>(random() & 0xFF);
+  AlloyRow nan = duplex;
+  nan.Density = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string fault;  // the start of the reason
+  } cases[] = {
+      {"cut short", two.substr(0, two.size() - 300), "is damaged (record 2 is cut short: 212 of 512 bytes)"},
+      {"random bytes appended", two + noise, "is damaged (record 3 has a type designation with byte "},
+      {"a record of zeros", two + std::string(kRecordLength, '\0'), "is damaged (record 3 has a type designation with byte 0 in it)"},
+      {"a number that is none", FileOf({nan}), "is damaged (record 1 has no number for Density)"},
+      {"too many records", std::string((static_cast<std::size_t>(kMostModernAlloys) + 1) * kRecordLength, 'x'),
+       "is damaged (65537 records, more than the 65536 a grade file may hold)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    folder.CopyFromRunFolder("YOVADATA");
+    folder.Write("YOVAMODERN", c.bytes);
+    ProgramRun run(folder.path());
+    run.Run();
+    ASSERT_TRUE(run.Ended());
+    EXPECT_EQ(run.ExitStatus(), 1);
+    EXPECT_EQ(run.Final().Text(14, 1, 28), "   and report error code  13") << run.Final().Dump();
+    ASSERT_EQ(run.ExitNotes().size(), 1u);
+    EXPECT_TRUE(run.ExitNotes()[0].starts_with("YOVAMODERN: " + c.fault)) << run.ExitNotes()[0];
+    EXPECT_TRUE(run.ExitNotes()[0].ends_with(") in " + folder.path().string())) << run.ExitNotes()[0];
+  }
 }
 
 TEST(Grades, DesignationsTableParsesAndRefusesWhatIsNotOne) {
@@ -183,6 +221,8 @@ TEST(Grades, DesignationsTableParsesAndRefusesWhatIsNotOne) {
       {header + "2205\tS32205\t1.4462\tX2\tlow\n", "line 2: Nitrogen \"low\" is not a percentage"},
       {header + "\tS32205\t1.4462\tX2\t0\n", "line 2: Grade is empty"},
       {header + "2205\tS32205\t1.4462\tX2\xE2\x82\xAC\t0\n", "line 2: EnName \"X2\xE2\x82\xAC\" holds a character code page 437 lacks"},
+      {header + "904L\tN08904\t\t\t0\n# the same grade again\n904l\tN08904\t1.4539\t\t0\n",
+       "line 4: a second row for 904l, after line 2"},
   };
   for (const auto& fault : faults) {
     const DesignationTable table = ParseDesignations(fault.text);
@@ -209,6 +249,23 @@ TEST(Grades, MissingDesignationsLeaveNoEnDataAndDamagedOnesEndThroughTheTrap) {
   EXPECT_EQ(damaged.ExitNotes(),
             std::vector<std::string>{"designations.tsv: is damaged (line 2: Nitrogen \"x\" is not a percentage) in " +
                                      folder.path().string()});
+
+  // Refused by its size, not read as far as the limit and then as a table with a cut last row.
+  folder.Write("designations.tsv", "Grade\tUnsNumber\tEnNumber\tEnName\tNitrogen\tOtherNames\n" +
+                                       std::string(256 * (kAlloyRecordCount + kMostModernAlloys), '#'));
+  ProgramRun large(folder.path());
+  large.Run();
+  EXPECT_EQ(large.ExitNotes(), std::vector<std::string>{"designations.tsv: is damaged (larger than a designations "
+                                                        "table can be) in " + folder.path().string()});
+
+  // A modern file cut at a record's end loses grades that only their designations still name.
+  folder.WriteLines("designations.tsv", {"Grade\tUnsNumber\tEnNumber\tEnName\tNitrogen\tOtherNames",
+                                         "2205\tS32205\t1.4462\tX2\t0.17", "2206\tS32206\t\t\t0"});
+  ProgramRun unknown(folder.path());
+  unknown.Run();
+  ASSERT_TRUE(unknown.Ended());
+  EXPECT_EQ(unknown.ExitNotes(), std::vector<std::string>{"designations.tsv: is damaged (line 3: no grade 2206 in "
+                                                          "YOVADATA or YOVAMODERN) in " + folder.path().string()});
 }
 
 }  // namespace

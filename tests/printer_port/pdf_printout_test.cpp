@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -309,6 +310,12 @@ TEST_F(PdfPrintout, HelperFailuresArePrinterFailuresWithTheirReason) {
        "the PDF helper did not finish within 1 s"},
       {"takes nothing of a long printout", "exec sleep 60", large, kFailPrinterTimeout, 0,
        "the printer took nothing for 1 s"},
+      {"succeeds having written nothing", "cat >/dev/null", "x\r\n", 0, kFailPrinterFault,
+       "the PDF helper wrote no complete PDF"},
+      {"writes a PDF without its trailer", "cat >/dev/null; printf '%%PDF-1.5\\n1 0 obj\\n'", "x\r\n", 0,
+       kFailPrinterFault, "the PDF helper wrote no complete PDF"},
+      {"writes a trailer without a PDF", "cat >/dev/null; printf 'not a PDF\\n%%%%EOF\\n'", "x\r\n", 0,
+       kFailPrinterFault, "the PDF helper wrote no complete PDF"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -330,6 +337,40 @@ TEST_F(PdfPrintout, HelperFailuresArePrinterFailuresWithTheirReason) {
                                                         " (1 failed: " + c.reason + ")"});
     EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "no file left";
   }
+}
+
+// The helper takes a title and nothing else: an option it does not have is refused, not taken
+// for a title; a title that looks like one follows "--".
+TEST_F(PdfPrintout, HelperRefusesOptionsItDoesNotHave) {
+  const std::string helper = ShellQuoted(KELDORA_PDF_HELPER);
+  const std::filesystem::path pdf = prints_.path() / "out.pdf";
+  const auto run = [&](const std::string& arguments) {
+    const int status = std::system((helper + " " + arguments + " </dev/null >" + Quoted(pdf) + " 2>/dev/null").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(run("--title=x"), 2);
+  EXPECT_EQ(run("-x"), 2);
+  EXPECT_EQ(run(""), 2);
+  EXPECT_EQ(run("--help"), 0);
+  EXPECT_TRUE(ReadBytes(pdf).starts_with("usage: keldora-pdf")) << ReadBytes(pdf);
+  EXPECT_EQ(run("-- --help"), 0);
+  EXPECT_TRUE(ReadBytes(pdf).starts_with("%PDF-"));
+  EXPECT_NE(RunCommand("pdfinfo " + Quoted(pdf)).find("--help"), std::string::npos) << "its title";
+}
+
+// The helper's output goes in blocks: a disk that takes none of it is still its status 3, with
+// the reason.
+TEST_F(PdfPrintout, HelperSaysAFullDiskIsFull) {
+  const std::filesystem::path errors = prints_.path() / "errors";
+  const int status = std::system((ShellQuoted(KELDORA_PDF_HELPER) + " -- x </dev/null >/dev/full 2>" + Quoted(errors)).c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+  EXPECT_EQ(ReadBytes(errors), "keldora-pdf: No space left on device\n");
+}
+
+// A subject that starts with "-" is a title to the helper too.
+TEST_F(PdfPrintout, SubjectThatLooksLikeAnOptionIsTheTitle) {
+  const std::filesystem::path pdf = PrintPdf(prints_.path(), "-x", "x\r\n\f\r\n");
+  EXPECT_NE(RunCommand("pdfinfo " + Quoted(pdf)).find("-x"), std::string::npos);
 }
 
 }  // namespace

@@ -196,23 +196,37 @@ TEST(PrinterPort, CommandInheritsOnlyItsStandardDescriptors) {
   EXPECT_TRUE(descriptors["2"].starts_with("pipe:")) << descriptors["2"];
 }
 
-// A command that takes a long time holds the program up no longer than the finish wait; at the
-// end of the run it is reported as still running.
-TEST(PrinterPort, SlowCommandIsLeftFinishing) {
-  TempFolder folder;
-  const auto pid_file = folder.path() / "pid";
-  auto port = MakeCommandPrinter("echo $$ > '" + pid_file.string() + "'; cat >/dev/null; exec sleep 30",
-                                 {.finish_wait = 200ms});
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(Print(*port, "x", {"x\r\n\f\r\n"}), 0);
-  RecordStopSignal(SIGTERM);  // after a stop signal the end of the run does not wait for it
-  const std::vector<std::string> summary = port->Summary();
-  RecordStopSignal(0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
-  ASSERT_EQ(summary.size(), 1u);
-  EXPECT_TRUE(summary[0].starts_with("1 printout sent to ")) << summary[0];
-  EXPECT_TRUE(summary[0].ends_with("(1 still running)")) << summary[0];
-  KillRecordedCommand(pid_file);
+// A command that takes a long time holds a printout up no longer than the finish wait and the
+// end of the run no longer than the exit wait (none after a stop signal); then it is ended with
+// all it started, even when it ignores every stop signal, and counted as failed.
+TEST(PrinterPort, SlowCommandIsLeftFinishingAndEndedWithTheProgram) {
+  const struct {
+    int stop_signal;
+    const char* reason;
+  } cases[] = {
+      {0, "still running at the program's end, so it was stopped"},
+      {SIGTERM, "cut short when the program ended"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stop_signal);
+    TempFolder folder;
+    const auto pid_file = folder.path() / "pid";
+    const std::string command =
+        "echo $$ > '" + pid_file.string() + "'; trap '' TERM HUP INT PIPE; cat >/dev/null; sleep 30; sleep 30";
+    auto port = MakeCommandPrinter(command, {.finish_wait = 200ms, .exit_wait = 300ms});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Print(*port, "x", {"x\r\n\f\r\n"}), 0);
+    RecordStopSignal(c.stop_signal);
+    const std::vector<std::string> summary = port->Summary();
+    RecordStopSignal(0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_EQ(summary, std::vector<std::string>{"no printout sent to " + ShellWord(command) + " (1 failed: " +
+                                                c.reason + ")"});
+    const int group = std::stoi("0" + Contents(pid_file));
+    ASSERT_GT(group, 0);
+    EXPECT_TRUE(RunningInGroup(group).empty()) << "left running";
+    if (!RunningInGroup(group).empty()) ::kill(-group, SIGKILL);
+  }
 }
 
 TEST(PrinterPort, PrinterThatTakesNothingTimesOut) {

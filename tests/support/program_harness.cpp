@@ -14,6 +14,7 @@
 #include "base/cp437.h"
 #include "base/exit_notes.h"
 #include "base/failure.h"
+#include "base/printer_wait.h"
 #include "base/stop_signal.h"
 #include "console/screen.h"
 #include "files/files.h"
@@ -76,11 +77,16 @@ class RecordingPrinter : public PrinterPort {
  public:
   RecordingPrinter(std::string& bytes, std::vector<PrintoutRecord>& printouts,
                    std::vector<ProgramRun::PrinterFailure> failures, FakeClock& clock, int send_ms,
-                   const FakeDisplay& display, std::vector<Shot>& shots)
+                   int stall_ms, const FakeDisplay& display, std::vector<Shot>& shots)
       : bytes_(bytes), printouts_(printouts), failures_(std::move(failures)), clock_(clock),
-        send_ms_(send_ms), display_(display), shots_(shots) {}
+        send_ms_(send_ms), stall_ms_(stall_ms), display_(display), shots_(shots) {}
   void BeginPrintout(std::string_view subject) override {
-    printouts_.push_back({std::string(subject), bytes_.size(), bytes_.size(), false});
+    printouts_.push_back({std::string(subject), bytes_.size(), bytes_.size(), false, false});
+  }
+  void GiveUpPrintout() override {
+    if (printouts_.empty()) return;
+    printouts_.back().end = bytes_.size();
+    printouts_.back().given_up = true;
   }
   int EndPrintout(bool complete) override {
     if (!printouts_.empty()) {
@@ -90,6 +96,11 @@ class RecordingPrinter : public PrinterPort {
     return 0;
   }
   int Send(std::string_view bytes) override {
+    for (; stall_ms_ > 0; stall_ms_ -= 100) {
+      clock_.Advance(100);
+      WhilePrinterWaits();
+      shots_.push_back(Shot{display_.last, 0, bytes_.size()});
+    }
     if (send_ms_ > 0) {
       shots_.push_back(Shot{display_.last, 0, bytes_.size()});
       clock_.Advance(send_ms_);
@@ -110,6 +121,7 @@ class RecordingPrinter : public PrinterPort {
   std::vector<ProgramRun::PrinterFailure> failures_;
   FakeClock& clock_;
   int send_ms_;
+  int stall_ms_;
   const FakeDisplay& display_;
   std::vector<Shot>& shots_;
 };
@@ -324,6 +336,11 @@ ProgramRun& ProgramRun::SlowPrinter(int milliseconds_per_send) {
   return *this;
 }
 
+ProgramRun& ProgramRun::StalledPrinter(int milliseconds) {
+  printer_stall_ms_ = milliseconds;
+  return *this;
+}
+
 ProgramRun& ProgramRun::StartAt(const LocalTime& time) {
   start_ = time;
   return *this;
@@ -346,7 +363,7 @@ ProgramRun& ProgramRun::Run() {
   FakeClock clock(start_);
   FakeDisplay display;
   RecordingSpeaker speaker(tones_);
-  RecordingPrinter printer(printed_, printouts_, printer_failures_, clock, printer_send_ms_, display,
+  RecordingPrinter printer(printed_, printouts_, printer_failures_, clock, printer_send_ms_, printer_stall_ms_, display,
                            printing_shots_);
   ScriptKeyboard keyboard(script_, clock, display, shots_, tones_, printed_, waits_);
   InstallDevices({&display, &keyboard, printer_ != nullptr ? printer_ : &printer, &speaker, &clock, files_});

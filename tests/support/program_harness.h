@@ -88,6 +88,7 @@ struct PrintoutRecord {
   std::size_t begin = 0;
   std::size_t end = 0;
   bool complete = false;  // ended in order, not cut short by the program's end
+  bool given_up = false;  // by the user, after a failure
 };
 
 class ProgramRun {
@@ -108,6 +109,9 @@ class ProgramRun {
   ProgramRun& FailPrinter(int number, int times = -1);
   // Each printer send takes this long on the fake clock; the screen is kept for each send.
   ProgramRun& SlowPrinter(int milliseconds_per_send);
+  // The first printer send keeps the program waiting this long, in slices of a tenth of a second
+  // that it reports as a real destination does; the screen is kept after each slice.
+  ProgramRun& StalledPrinter(int milliseconds);
   ProgramRun& StartAt(const LocalTime& time);
   // Files are reached through `files` instead of the real file system.
   ProgramRun& UseFiles(FileSystem& files);
@@ -157,6 +161,7 @@ class ProgramRun {
   std::vector<ScriptItem> script_;
   std::vector<PrinterFailure> printer_failures_;
   int printer_send_ms_ = 0;
+  int printer_stall_ms_ = 0;
   std::vector<Shot> printing_shots_;
   LocalTime start_{2026, 12, 22, 9, 30, 0, 0};
   FileSystem* files_ = nullptr;

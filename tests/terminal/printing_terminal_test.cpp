@@ -79,6 +79,60 @@ TEST_F(PrintingTerminal, ExitLinesSayWherePrintoutsWent) {
       << written;
 }
 
+// ESC at a printer's message gives up the printout, whose every line would fail again; the line at
+// the end says it was given up, and why.
+TEST_F(PrintingTerminal, EscapeGivesUpAPrintoutThatKeepsFailing) {
+  const struct {
+    const char* printer;
+    bool long_document;  // more than the command's pipe holds, so that its writes fail
+    const char* message;
+    std::string note;
+  } cases[] = {
+      {"/dev/full", false, "out of paper", "keldora: no printout sent to /dev/full (1 given up: No space left on device)\n"},
+      {"|exec true", true, "printer is not operational",
+       "keldora: no printout sent to 'exec true' (1 given up: it stopped reading the printout)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.printer);
+    if (c.long_document) temp_.WriteLines("ECONOMIC.TXT", std::vector<std::string>(4000, std::string(70, 'x')));
+    const auto errors = folder_ / "stderr.txt";
+    TmuxSession terminal(folder_, std::string(KELDORA_BINARY) + " 2>" + ShellQuoted(errors.string()),
+                         {"KELDORA_PRINTER=" + ShellQuoted(c.printer)});
+    ASSERT_TRUE(terminal.WaitFor("Release 1.00")) << terminal.Debug();
+    terminal.SendKeys(c.long_document ? std::vector<std::string>{"d"} : std::vector<std::string>{"e", "Space"});
+    ASSERT_TRUE(terminal.WaitFor(c.long_document ? "ECONOMIC CONSIDERATIONS" : "Touch <P> to Print")) << terminal.Debug();
+    terminal.SendKeys({"p"});
+    ASSERT_TRUE(terminal.WaitFor(c.message)) << terminal.Debug();
+    EXPECT_TRUE(terminal.WaitFor("<ESC> to give up the printout")) << terminal.Debug();
+    terminal.SendKeys({"Escape"});
+    if (c.long_document) {
+      ASSERT_TRUE(terminal.WaitFor("xxxxxxxx")) << "back in the viewer\n" << terminal.Debug();
+      terminal.SendKeys({"Enter"});
+    }
+    ASSERT_TRUE(terminal.WaitFor("Estimating Weights")) << terminal.Debug();
+    terminal.SendKeys({"q"});
+    EXPECT_TRUE(terminal.WaitForExit()) << terminal.Debug();
+    EXPECT_EQ(Contents(errors), c.note);
+  }
+}
+
+// A command that reads nothing for a while: the row says that the printout waits for it, and
+// the key typed meanwhile acts once it has read the rest.
+TEST_F(PrintingTerminal, AStalledPrintoutSaysSoAndKeepsTheKeysTyped) {
+  temp_.WriteLines("ECONOMIC.TXT", std::vector<std::string>(4000, std::string(70, 'x')));
+  TmuxSession terminal(folder_, KELDORA_BINARY, {"KELDORA_PRINTER=" + ShellQuoted("|sleep 2; cat >/dev/null")});
+  ASSERT_TRUE(terminal.WaitFor("Release 1.00")) << terminal.Debug();
+  terminal.SendKeys({"d"});
+  ASSERT_TRUE(terminal.WaitFor("ECONOMIC CONSIDERATIONS")) << terminal.Debug();
+  terminal.SendKeys({"p"});
+  EXPECT_TRUE(terminal.WaitFor(" of 73 - waiting for the printer - Ctrl-C stops", 1500ms))
+      << terminal.Debug();
+  terminal.SendKeys({"Enter"});
+  EXPECT_TRUE(terminal.WaitFor("Estimating Weights", 10s)) << "the viewer took the Enter\n" << terminal.Debug();
+  terminal.SendKeys({"q"});
+  EXPECT_TRUE(terminal.WaitForExit()) << terminal.Debug();
+}
+
 // What a command says on its standard error reaches ours with its escape sequences made
 // visible: neither a window title nor a cleared screen acts on the user's terminal.
 TEST_F(PrintingTerminal, ACommandsMessageCannotActOnTheTerminal) {

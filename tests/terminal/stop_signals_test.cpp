@@ -140,6 +140,11 @@ void WaitingForTheCommand(Scene& scene, TmuxSession& terminal) {
   ASSERT_FALSE(terminal.WaitFor("Estimating Weights", 0ms)) << "still waiting for the command\n" << terminal.Debug();
 }
 
+void CommandGroupEnded(const Scene& scene) {
+  EXPECT_TRUE(WaitUntil([&] { return RunningInGroup(scene.CommandPid()).empty(); }, 2s))
+      << "the command and what it started are ended with the program";
+}
+
 const State kStates[] = {
     {"MainMenu", [](Scene&) {}, AtTheMenu, nullptr},
     {"Viewer", [](Scene& scene) { scene.temp.CopyFromRunFolder("ECONOMIC.TXT"); }, InTheViewer, nullptr},
@@ -221,19 +226,20 @@ const State kStates[] = {
        EXPECT_TRUE(WaitUntil([&] { return RunningInGroup(scene.CommandPid()).empty(); }, 2s))
            << "the command of the printout cut short and what it started are ended";
      }},
-    {"WaitingForACommandThatIgnoresHangUps",
-     [](Scene& scene) { scene.PrintTo("|echo $$ > pid; trap '' HUP; exec sleep 100"); }, WaitingForTheCommand,
-     nullptr},
+    // A command that has all of its printout dies with the program too, whatever it ignores.
+    {"WaitingForACommandThatIgnoresStopSignals",
+     [](Scene& scene) { scene.PrintTo("|echo $$ > pid; trap '' TERM HUP INT QUIT PIPE; sleep 100; sleep 100"); },
+     WaitingForTheCommand, CommandGroupEnded},
     // The end of the run does not wait for a command left finishing either.
-    {"MenuWhileACommandThatIgnoresHangUpsFinishes",
-     [](Scene& scene) { scene.PrintTo("|echo $$ > pid; trap '' HUP; exec sleep 100"); },
+    {"MenuWhileACommandThatIgnoresStopSignalsFinishes",
+     [](Scene& scene) { scene.PrintTo("|echo $$ > pid; trap '' TERM HUP INT QUIT PIPE; sleep 100; sleep 100"); },
      [](Scene& scene, TmuxSession& terminal) {
        WaitingForTheCommand(scene, terminal);
        if (::testing::Test::HasFatalFailure()) return;
        ASSERT_TRUE(terminal.WaitFor("Estimating Weights", 10s)) << terminal.Debug();
        ASSERT_TRUE(Alive(scene.CommandPid()));
      },
-     nullptr},
+     CommandGroupEnded},
 };
 
 class StopSignals : public ::testing::TestWithParam<std::tuple<State, int>> {

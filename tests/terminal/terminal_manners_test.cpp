@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstddef>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -188,6 +190,43 @@ TEST_F(RealTerminal, CursorKeysDecodeInTheFormsTerminalsSend) {
     const std::vector<std::string> wanted = ModelRows(model.ShotAt(i));
     EXPECT_TRUE(ShowsRows(terminal, wanted)) << "after " << steps[i].bytes + 1 << "\n" << Differences(terminal, wanted);
   }
+}
+
+// The kernel's count of the program's write() calls so far.
+long WritesSoFar(int pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  std::string line;
+  while (std::getline(io, line))
+    if (line.rfind("syscw: ", 0) == 0) return std::stol(line.substr(7));
+  return -1;
+}
+
+// One key, one screen update, one write (two where the update is larger than curses' buffer;
+// one more for a second of the clock). Curses' habit of a write at every cursor move sent a
+// page as some thirty.
+TEST_F(RealTerminal, AScreenUpdateGoesToTheTerminalInOneWriteOrTwo) {
+  TempFolder folder;
+  folder.CopyFromRunFolder("ECONOMIC.TXT");
+  const std::string keys[] = {kPageDownKey, kPageDownKey, kPageUpKey, kPageUpKey};
+  const char* bytes[] = {"\x1b[6~", "\x1b[6~", "\x1b[5~", "\x1b[5~"};
+  ProgramRun model(folder.path());
+  model.Keys("d");
+  for (const std::string& key : keys) model.Key(key).Snap();
+  model.Run();
+  TmuxSession terminal(folder.path(), Keldora());
+  ASSERT_TRUE(terminal.WaitFor("Release 1.00"));
+  terminal.SendKeys({"d"});
+  ASSERT_TRUE(terminal.WaitFor("ECONOMIC CONSIDERATIONS"));
+  const auto began = std::chrono::steady_clock::now();
+  const long before = WritesSoFar(terminal.ProgramPid());
+  ASSERT_GE(before, 0);
+  for (std::size_t i = 0; i < std::size(keys); ++i) {
+    terminal.SendBytes(bytes[i]);
+    ASSERT_TRUE(ShowsRows(terminal, ModelRows(model.ShotAt(i)))) << "after key " << i;
+  }
+  const long writes = WritesSoFar(terminal.ProgramPid()) - before;
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
+  EXPECT_LE(writes, 2 * static_cast<long>(std::size(keys)) + seconds.count() + 1);
 }
 
 // Mouse reports as the terminal sends them in the mode ncurses asked for: X10 for

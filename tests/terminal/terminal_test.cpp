@@ -100,7 +100,7 @@ TEST_F(RealTerminal, FullPrinterShowsOutOfPaperForEachLine) {
   ASSERT_TRUE(terminal.WaitFor("Touch <P> to Print"));
   terminal.SendKeys({"p"});
   ASSERT_TRUE(terminal.WaitFor("Your printer tells me that it is out of paper.")) << terminal.Debug();
-  EXPECT_TRUE(terminal.WaitFor("Touch <SPACE BAR> to continue"));
+  EXPECT_TRUE(terminal.WaitFor("Touch <SPACE BAR> to go on, <ESC> to give up the printout"));
   for (int line = 0; line < 40 && !terminal.WaitFor("Release 1.00", std::chrono::milliseconds(0)); ++line) {
     terminal.SendKeys({"Space"});
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
