@@ -145,7 +145,7 @@ void BM_FindTheLastByEnNumber(benchmark::State& state) {
   Load();
   const std::string wanted = EnNumber(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    const GradeLookup found = FindGrade(wanted);
+    GradeLookup found = FindGrade(wanted);  // not const: Google Benchmark 1.9 deprecates that form
     if (found.grade == nullptr) state.SkipWithError("not found");
     benchmark::DoNotOptimize(found);
   }

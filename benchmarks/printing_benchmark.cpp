@@ -6,8 +6,11 @@
 
 #include <stdlib.h>
 
+#include <cctype>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "documents/document_printing.h"
 #include "files/files.h"

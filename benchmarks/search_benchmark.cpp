@@ -3,6 +3,10 @@
 // documents unchanged and search the lines kept in memory.
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <string_view>
+#include <vector>
+
 #include "app/letter_table.h"
 #include "files/files.h"
 #include "search/library_index.h"

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -41,6 +42,7 @@ const char* TitleArgument(int argc, char* argv[], bool& help) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit the write fails, as out of room
   if (argc == 2 && argv[1] == keldora::pdf_frames::kServeOption) {
     keldora::UseOnlyThePackagedFont();
     const int error = keldora::ServePrintouts(STDIN_FILENO, STDOUT_FILENO);
@@ -56,5 +58,5 @@ int main(int argc, char* argv[]) {
   const int error = keldora::RenderPdf(STDIN_FILENO, STDOUT_FILENO, title, keldora::SystemPaperSize());
   if (error == 0) return 0;
   std::fprintf(stderr, "keldora-pdf: %s\n", std::strerror(error));
-  return error == ENOSPC || error == EDQUOT ? 3 : 1;
+  return error == ENOSPC || error == EDQUOT || error == EFBIG ? 3 : 1;
 }

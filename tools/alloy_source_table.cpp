@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
+#include <system_error>
 
 #include "grades/alloy_record_layout.h"
 #include "base/cp437.h"

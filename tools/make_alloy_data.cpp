@@ -6,6 +6,7 @@
 // the previous file, never a part of one.
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "alloy_source_table.h"
 #include "grades/alloy_record_layout.h"

@@ -1,9 +1,12 @@
 #include "alloys/alloy_picker.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 
 #include "grades/alloy_table.h"
 #include "alloys/comparison.h"

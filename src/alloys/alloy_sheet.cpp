@@ -1,8 +1,11 @@
 #include "alloys/alloy_sheet.h"
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "alloys/alloy_picker.h"

@@ -1,5 +1,8 @@
 #include "alloys/comparison_screen.h"
 
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
 
 #include "alloys/alloy_sheet.h"

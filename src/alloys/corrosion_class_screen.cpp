@@ -2,8 +2,13 @@
 
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "console/clock.h"
 #include "console/keyboard.h"

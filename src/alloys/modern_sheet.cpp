@@ -1,6 +1,8 @@
 #include "alloys/modern_sheet.h"
 
 #include <cstdio>
+#include <span>
+#include <variant>
 
 #include "alloys/alloy_sheet.h"
 #include "alloys/sheet_items.h"

@@ -1,5 +1,6 @@
 #include "alloys/names_screen.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,8 @@
 #include "alloys/picker_conditions.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 #include "console/keyboard.h"
 #include "console/mouse_targets.h"

@@ -1,8 +1,12 @@
 #include "alloys/printed_sheet.h"
 
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "alloys/alloy_picker.h"

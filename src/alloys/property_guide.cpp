@@ -1,6 +1,7 @@
 #include "alloys/property_guide.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 

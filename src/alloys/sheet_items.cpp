@@ -1,7 +1,10 @@
 #include "alloys/sheet_items.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "picture/picture.h"
 

@@ -1,9 +1,11 @@
 #include "alloys/si_sheet.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "alloys/alloy_picker.h"

@@ -1,5 +1,7 @@
 #include "alloys/si_sheet_items.h"
 
+#include <optional>
+#include <variant>
 #include <vector>
 
 #include "alloys/sheet_items.h"

@@ -1,6 +1,8 @@
 #include "app/command_options.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
 
 #include "base/excerpt.h"
 

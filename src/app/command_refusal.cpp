@@ -1,6 +1,7 @@
 #include "app/command_refusal.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "app/command_options.h"
 #include "app/help_layout.h"

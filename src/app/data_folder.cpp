@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "grades/alloy_record_layout.h"
 #include "base/shell_word.h"

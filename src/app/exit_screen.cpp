@@ -1,6 +1,7 @@
 #include "app/exit_screen.h"
 
 #include <string>
+#include <string_view>
 
 #include "app/contact_details.h"
 #include "console/screen.h"

@@ -1,6 +1,9 @@
 #include "app/help_layout.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/command_options.h"

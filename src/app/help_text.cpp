@@ -1,5 +1,7 @@
 #include "app/help_text.h"
 
+#include <filesystem>
+
 #include "app/data_folder.h"
 
 namespace keldora {
@@ -142,7 +144,9 @@ Environment
                            are remembered (~/.config when unset)
   HOME                     the ~ of ~/.config
   PAPERSIZE                paper size of PDF printouts (else /etc/papersize;
-                           Letter when neither is set)
+                           then Letter, or with libpaper 2 the locale's)
+  SOURCE_DATE_EPOCH        seconds since 1970: the date PDF printouts carry,
+                           so that the same printout makes the same bytes
 
 Data folder
   The documents and the alloy file YOVADATA are read from one folder, the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "alloys/alloy_sheet.h"
 #include "alloys/property_guide.h"

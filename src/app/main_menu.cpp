@@ -1,5 +1,7 @@
 #include "app/main_menu.h"
 
+#include <string>
+
 #include "app/letter_table.h"
 #include "app/startup.h"
 #include "console/clock.h"

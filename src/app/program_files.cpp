@@ -1,5 +1,7 @@
 #include "app/program_files.h"
 
+#include <array>
+
 #include "grades/alloy_record_layout.h"
 #include "grades/designations_file.h"
 #include "grades/grade_names_file.h"

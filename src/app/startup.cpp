@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <optional>
+
 #include "alloys/alloy_picker.h"
 #include "grades/alloy_table.h"
 #include "grades/designations_file.h"

@@ -1,6 +1,7 @@
 #include "base/cp437.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #include "base/utf8.h"

@@ -1,5 +1,12 @@
 #include "commands/crc_command.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "base/ascii_case.h"

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <system_error>
 
 #include "base/ascii_case.h"
 #include "units/quantities.h"

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <variant>
 
 #include "base/cp437.h"
 #include "base/excerpt.h"

@@ -1,6 +1,10 @@
 #include "commands/find_command.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+#include <utility>
 
 #include "base/cp437.h"
 #include "commands/command_run.h"

@@ -1,6 +1,9 @@
 #include "commands/grade_commands.h"
 
+#include <array>
 #include <cstdio>
+#include <memory>
+#include <variant>
 
 #include "alloys/alloy_sheet.h"
 #include "alloys/comparison.h"

@@ -4,7 +4,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <memory>
 #include <optional>
+#include <system_error>
+#include <utility>
+#include <variant>
 
 #include "base/ascii_case.h"
 #include "commands/grade_data.h"

@@ -1,6 +1,10 @@
 #include "commands/grade_data.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <string_view>
 
 #include "alloys/alloy_picker.h"
 #include "grades/alloy_record_layout.h"

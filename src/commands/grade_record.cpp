@@ -1,7 +1,11 @@
 #include "commands/grade_record.h"
 
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "alloys/comparison.h"
 #include "grades/compared_values.h"

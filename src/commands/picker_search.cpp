@@ -1,6 +1,9 @@
 #include "commands/picker_search.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <variant>
 
 #include "commands/grade_conditions.h"
 #include "commands/grade_data.h"

@@ -1,5 +1,9 @@
 #include "commands/screen_text.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "base/cp437.h"
 #include "console/screen.h"
 

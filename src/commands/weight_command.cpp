@@ -1,6 +1,17 @@
 #include "commands/weight_command.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <variant>
+#include <vector>
 
 #include "commands/command_run.h"
 #include "commands/grade_data.h"

@@ -1,10 +1,17 @@
 #include "commands/weight_pieces.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <variant>
 
 #include "base/ascii_case.h"
 #include "base/cp437.h"

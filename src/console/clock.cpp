@@ -1,5 +1,6 @@
 #include "console/clock.h"
 
+#include <array>
 #include <cstdio>
 
 #include "console/screen.h"

@@ -1,5 +1,7 @@
 #include "console/mouse_targets.h"
 
+#include <array>
+#include <cstddef>
 #include <deque>
 #include <utility>
 

@@ -1,6 +1,7 @@
 #include "console/printer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <utility>

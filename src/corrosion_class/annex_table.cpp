@@ -9,6 +9,7 @@
 #include "corrosion_class/annex_table.h"
 
 #include <array>
+#include <cstddef>
 
 namespace keldora {
 namespace {

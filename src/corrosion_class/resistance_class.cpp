@@ -1,6 +1,8 @@
 #include "corrosion_class/resistance_class.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 
 namespace keldora {
 namespace {

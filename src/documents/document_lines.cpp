@@ -1,5 +1,7 @@
 #include "documents/document_lines.h"
 
+#include <cstddef>
+
 #include "documents/shown_line.h"
 #include "files/files.h"
 #include "kit/shown_text.h"

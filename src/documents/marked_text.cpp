@@ -1,6 +1,7 @@
 #include "documents/marked_text.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "console/screen.h"
 

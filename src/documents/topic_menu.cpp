@@ -1,5 +1,6 @@
 #include "documents/topic_menu.h"
 
+#include <cstddef>
 #include <string>
 
 #include "console/mouse_targets.h"

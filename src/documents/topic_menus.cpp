@@ -1,5 +1,7 @@
 #include "documents/topic_menus.h"
 
+#include <span>
+
 #include "documents/topic_menu.h"
 
 namespace keldora {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "base/ascii_case.h"
 #include "base/cp437.h"

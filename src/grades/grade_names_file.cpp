@@ -1,7 +1,9 @@
 #include "grades/grade_names_file.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "base/cp437.h"
 #include "base/table_text.h"

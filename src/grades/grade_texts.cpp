@@ -1,5 +1,7 @@
 #include "grades/grade_texts.h"
 
+#include <cstddef>
+
 namespace keldora {
 
 std::string TrimmedText(std::string_view text) {

@@ -3,7 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <filesystem>
+#include <iterator>
 #include <optional>
+#include <system_error>
+#include <utility>
 
 #include "base/ascii_case.h"
 #include "base/cp437.h"

@@ -1,6 +1,7 @@
 #include "kit/failure_note.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
 #include "base/failure.h"

@@ -1,6 +1,7 @@
 #include "kit/help.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 

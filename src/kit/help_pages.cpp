@@ -1,6 +1,9 @@
 // One page of keys for each kind of screen that waits for keys: what its keys, the mouse and
 // the help keys do there. Where text is typed only F1 is named, since "?" is then typed.
+#include <cstddef>
 #include <iterator>
+#include <span>
+#include <string_view>
 
 #include "kit/help.h"
 

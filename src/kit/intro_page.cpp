@@ -1,5 +1,7 @@
 #include "kit/intro_page.h"
 
+#include <string>
+
 #include "console/screen.h"
 #include "files/files.h"
 #include "kit/shown_text.h"

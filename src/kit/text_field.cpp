@@ -1,5 +1,7 @@
 #include "kit/text_field.h"
 
+#include <cstddef>
+
 #include "console/keyboard.h"
 #include "console/screen.h"
 

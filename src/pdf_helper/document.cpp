@@ -7,11 +7,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
+#include <clocale>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
+
+#include "base/ascii_case.h"
 
 namespace keldora {
 namespace {
@@ -43,17 +52,45 @@ SheetGeometry FitSheet(const PaperSize& paper, double advance, double height) {
   return geometry;
 }
 
+// libpaper 1 names its sizes in lower case ("a4") and libpaper 2 as the standards write them
+// ("A4"); the name is kept in one form.
+std::string LowerCase(std::string name) {
+  for (char& c : name) c = AsciiLower(c);
+  return name;
+}
+
+// SOURCE_DATE_EPOCH (seconds since 1970, as reproducible builds set it) as the document's
+// dates, in UTC, so that the same printout makes the same bytes; none when it is unset or not
+// such a number, and then cairo dates the document now.
+std::optional<std::string> ReproducibleDate() {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (epoch == nullptr) return std::nullopt;
+  const std::string_view digits(epoch);
+  std::int64_t seconds = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || seconds < 0)
+    return std::nullopt;
+  const auto moment = static_cast<std::time_t>(seconds);
+  std::tm utc{};
+  if (::gmtime_r(&moment, &utc) == nullptr || utc.tm_year + 1900 > 9999) return std::nullopt;
+  std::array<char, 32> date;
+  std::strftime(date.data(), date.size(), "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return std::string(date.data());
+}
+
 }  // namespace
 
 PaperSize SystemPaperSize() {
-  paperinit();
+  // libpaper 2 falls back on the locale's paper (LC_PAPER) where nothing names a size.
+  std::setlocale(LC_PAPER, "");
+  // Once a process: libpaper 2.2 corrupts its heap when paperdone follows a second paperinit.
+  [[maybe_unused]] static const int initialised = paperinit();
   PaperSize size = kLetter;
   if (char* name = systempapername()) {
     if (const struct paper* paper = paperinfo(name))
-      size = {papername(paper), paperpswidth(paper), paperpsheight(paper)};
+      size = {LowerCase(papername(paper)), paperpswidth(paper), paperpsheight(paper)};
     std::free(name);
   }
-  paperdone();
   return size;
 }
 
@@ -162,6 +199,10 @@ void PdfDocument::Open(const std::string& title_utf8, const PaperSize& paper) {
   d.surface = cairo_pdf_surface_create_for_stream(Drawing::Write, &d, paper.width, paper.height);
   cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_TITLE, title_utf8.c_str());
   cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_CREATOR, "Keldora");
+  if (const std::optional<std::string> date = ReproducibleDate()) {
+    cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_CREATE_DATE, date->c_str());
+    cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_MOD_DATE, date->c_str());
+  }
   d.cairo = cairo_create(d.surface);
   d.layout = pango_cairo_create_layout(d.cairo);
   const auto [advance, height] = d.SetUpFont();

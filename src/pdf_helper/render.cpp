@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstddef>
+#include <functional>
 #include <string_view>
 
 #include "pdf_helper/sheets.h"

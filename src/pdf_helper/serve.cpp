@@ -6,10 +6,13 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "base/pdf_helper_frames.h"
 #include "pdf_helper/document.h"
@@ -148,9 +151,11 @@ int ServePrintouts(int input, int output) {
       const std::string head = std::string(frames::kPdf) + " " + std::to_string(pdf.size()) + "\n";
       if (!WriteAll(output, head, error) || !WriteAll(output, pdf, error)) return error;
     } else {
-      const int status = drawing_error == ENOSPC || drawing_error == EDQUOT ? 3 : 1;
-      const std::string answer = std::string(frames::kFailed) + " " + std::to_string(status) + " " +
-                                 std::strerror(drawing_error) + "\n";
+      // Drawn into memory, it can only be too large for the bound, never out of room on a disk.
+      const std::string reason = drawing_error == EFBIG ? "the PDF would be larger than " +
+                                                              std::to_string(frames::kMaxPdfBytes >> 20) + " MiB"
+                                                        : std::strerror(drawing_error);
+      const std::string answer = std::string(frames::kFailed) + " 1 " + reason + "\n";
       if (!WriteAll(output, answer, error)) return error;
     }
     pdf.clear();

@@ -1,6 +1,7 @@
 #include "pdf_helper/sheets.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "base/cp437.h"
 

@@ -1,8 +1,10 @@
 #include "picture/decimal_number.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace keldora {

@@ -1,7 +1,11 @@
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "base/ascii_case.h"
 #include "picture/picture.h"

@@ -1,5 +1,7 @@
 #include "picture/picture.h"
 
+#include <optional>
+
 #include "picture/fields.h"
 
 namespace keldora {

@@ -8,8 +8,12 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstddef>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "base/failure.h"
 #include "base/pdf_helper_frames.h"

@@ -33,7 +33,8 @@ void WaitForRoom(int descriptor, FirstLine* errors, SteadyClock::time_point dead
 }  // namespace
 
 PrinterFault FaultFromError(int error) {
-  const int number = error == ENOSPC || error == EDQUOT ? kFailOutOfPaper : kFailPrinterFault;
+  // A file-size limit (SIGXFSZ is ignored) is as much out of room as a full disk.
+  const int number = error == ENOSPC || error == EDQUOT || error == EFBIG ? kFailOutOfPaper : kFailPrinterFault;
   return {number, std::strerror(error)};
 }
 

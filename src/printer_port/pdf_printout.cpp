@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "base/cp437.h"

@@ -1,7 +1,9 @@
 #include "search/library_search.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/clock.h"
 #include "console/keyboard.h"

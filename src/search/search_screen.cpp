@@ -1,6 +1,11 @@
 #include "search/search_screen.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "console/mouse_targets.h"
 #include "console/screen.h"

@@ -1,5 +1,6 @@
 #include "tables/categories.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>

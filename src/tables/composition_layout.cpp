@@ -1,5 +1,7 @@
 #include "tables/composition_layout.h"
 
+#include <variant>
+
 #include "console/printer.h"
 #include "console/screen.h"
 #include "picture/picture.h"

@@ -1,7 +1,9 @@
 #include "tables/composition_table.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "grades/alloy_table.h"
 #include "console/printer.h"

@@ -1,5 +1,7 @@
 #include "tables/printed_lines.h"
 
+#include <string>
+
 #include "console/clock.h"
 #include "console/printer.h"
 

@@ -1,6 +1,8 @@
 #include "tables/scaling_temperatures.h"
 
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "grades/alloy_table.h"
 #include "console/printer.h"

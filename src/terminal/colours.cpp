@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include <array>
+#include <cstddef>
 
 namespace keldora {
 namespace {

@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <langinfo.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 

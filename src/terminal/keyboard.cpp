@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "base/failure.h"

@@ -3,6 +3,8 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "base/cp437.h"

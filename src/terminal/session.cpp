@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/exit_notes.h"
 #include "base/failure.h"
@@ -44,18 +46,22 @@ extern "C" void OnStopSignal(int signal) {
   }
 }
 
-void InstallStopHandlers() {
+void InstallStopHandler(int signal) {
+  // A signal the program was started to ignore (nohup, a background job) stays ignored.
+  struct sigaction current {};
+  if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no restart: a blocking wait returns at once
-  for (const int signal : kStopSignals) {
-    // A signal the program was started to ignore (nohup, a background job) stays ignored.
-    struct sigaction current {};
-    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
-    sigaction(signal, &action, nullptr);
-  }
+  sigaction(signal, &action, nullptr);
+}
+
+void InstallStopHandlers() {
+  for (const int signal : kStopSignals) InstallStopHandler(signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) InstallStopHandler(signal);
   std::signal(SIGPIPE, SIG_IGN);  // a printer command that quits must not end the program
+  std::signal(SIGXFSZ, SIG_IGN);  // a printout past a file-size limit fails as out of room
 }
 
 bool EnvironmentSays(const char* name, std::string_view value) {

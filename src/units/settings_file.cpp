@@ -67,24 +67,53 @@ bool ReadSettingsFile(const fs::path& path, std::string& text, std::string& prob
   return false;
 }
 
+namespace {
+
+// Where the new text goes: the file itself or, for a link (into a dotfiles folder, say), the
+// file it leads to, which stays a link. An error names the link when the target is wanting.
+std::string FileToReplace(const fs::path& path, fs::path& target) {
+  target = path;
+  std::error_code error;
+  if (!fs::is_symlink(fs::symlink_status(path, error))) return {};
+  target = fs::canonical(path, error);
+  if (error) {
+    const int cause = error.value();
+    return "cannot write " + path.string() + ": a link to " + fs::read_symlink(path, error).string() +
+           ", which cannot be reached (" + Reason(cause) + ")";
+  }
+  if (!fs::is_regular_file(fs::status(target, error)))
+    return "cannot write " + path.string() + ": a link to " + target.string() + ", which is not a regular file";
+  return {};
+}
+
+// The replaced file's permissions stay its own; a new file is the user's alone.
+mode_t ModeOf(const fs::path& file) {
+  struct stat status {};
+  return ::stat(file.c_str(), &status) == 0 ? status.st_mode & 07777 : 0600;
+}
+
+}  // namespace
+
 std::string ReplaceSettingsFile(const fs::path& path, std::string_view text) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
   if (error) return "cannot create " + path.parent_path().string() + ": " + error.message();
-  std::string partial = (path.parent_path() / (path.filename().string() + ".XXXXXX")).string();
+  fs::path target;
+  if (std::string refused = FileToReplace(path, target); !refused.empty()) return refused;
+  const std::string named = target == path ? path.string() : path.string() + " (a link to " + target.string() + ")";
+  std::string partial = (target.parent_path() / (target.filename().string() + ".XXXXXX")).string();
   const UniqueDescriptor file(::mkostemp(partial.data(), O_CLOEXEC));
-  if (!file) return "cannot write in " + path.parent_path().string() + ": " + Reason(errno);
-  const bool written = WriteAll(file.get(), text) && ::fsync(file.get()) == 0;
+  if (!file) return "cannot write in " + target.parent_path().string() + ": " + Reason(errno);
+  const bool written = ::fchmod(file.get(), ModeOf(target)) == 0 && WriteAll(file.get(), text) && ::fsync(file.get()) == 0;
   const int saved = errno;
-  if (!written || std::rename(partial.c_str(), path.c_str()) != 0) {
+  if (!written || std::rename(partial.c_str(), target.c_str()) != 0) {
     const int reason = written ? errno : saved;
     ::unlink(partial.c_str());
-    return "cannot write " + path.string() + ": " + Reason(reason);
+    return "cannot write " + named + ": " + Reason(reason);
   }
-  const UniqueDescriptor folder(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const UniqueDescriptor folder(::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder) ::fsync(folder.get());
   return {};
 }
-
 
 }  // namespace keldora

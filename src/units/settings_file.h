@@ -13,8 +13,10 @@ namespace keldora {
 bool ReadSettingsFile(const std::filesystem::path& path, std::string& text, std::string& problem);
 
 // Written beside its name, flushed to the disk and renamed into place, so that the file is
-// always either the old one or the new one; its folder is created when missing. Returns the
-// reason it could not be, or "".
+// always either the old one or the new one; its folder is created when missing, and an
+// existing file keeps its permissions. A link stays a link: the file it leads to is replaced
+// so, in its own folder, and a link that leads nowhere is refused. Returns the reason it could
+// not be, or "".
 std::string ReplaceSettingsFile(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace keldora

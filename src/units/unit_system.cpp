@@ -1,5 +1,6 @@
 #include "units/unit_system.h"
 
+#include <cstddef>
 #include <string>
 
 #include "base/ascii_case.h"

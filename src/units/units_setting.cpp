@@ -1,6 +1,7 @@
 #include "units/units_setting.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <vector>
 

@@ -5,7 +5,13 @@
 // them; the wire is given by its diameter in millimetres, or by its gauge after a G.
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "picture/picture.h"
 #include "units/quantities.h"

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
+#include <optional>
+#include <variant>
 
 #include "alloys/alloy_picker.h"
 #include "grades/alloy_table.h"

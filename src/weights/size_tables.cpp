@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <memory>
 #include <stdexcept>
+#include <system_error>
+#include <utility>
 
 #include "base/ascii_case.h"
 

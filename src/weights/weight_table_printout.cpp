@@ -1,5 +1,7 @@
 #include "weights/weight_table_printout.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "alloys/alloy_picker.h"

@@ -1,5 +1,7 @@
 #include "weights/weight_table_rows.h"
 
+#include <variant>
+
 #include "picture/picture.h"
 #include "weights/weight_constants.h"
 

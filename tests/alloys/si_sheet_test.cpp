@@ -2,6 +2,9 @@
 // every bundled grade shown and printed in SI without a value too wide for its field.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 

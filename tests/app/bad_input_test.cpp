@@ -1,7 +1,10 @@
 // Input no one should send still ends in a message or in sound behaviour.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "kit/shown_text.h"
 #include "support/program_harness.h"

@@ -3,13 +3,16 @@
 // also catches what they cannot: a path that climbs out with "../" and the system's curses.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace keldora::testing {
 namespace {

@@ -2,6 +2,7 @@
 // printer command gets one run per printout and a PDF folder one file.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 

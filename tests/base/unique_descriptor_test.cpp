@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 
+#include <string>
 #include <utility>
 
 namespace keldora::testing {

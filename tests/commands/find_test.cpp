@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <cstddef>
+#include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "commands/grade_conditions.h"
 #include "support/binary_run.h"

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "support/binary_run.h"
 #include "support/program_harness.h"

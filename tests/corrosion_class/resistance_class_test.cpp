@@ -1,8 +1,14 @@
 // The class of a place by the factors of EN 1993-1-4 Annex A, and the grades it allows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "corrosion_class/resistance_class.h"
 

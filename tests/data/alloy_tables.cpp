@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "grades/alloy_record_layout.h"
 #include "support/data_files.h"

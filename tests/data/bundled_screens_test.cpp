@@ -1,6 +1,8 @@
 // The bundled alloy data on the screens that list every alloy: each alloy stays on its row.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "support/program_harness.h"
 
 namespace keldora::testing {

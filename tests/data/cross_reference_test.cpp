@@ -3,6 +3,7 @@
 // must be one the menus show, or the reader cannot find it.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <set>
 #include <string>

@@ -2,10 +2,13 @@
 // grade gives the names the table holds, and every name the table holds is in the document.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "data/alloy_tables.h"

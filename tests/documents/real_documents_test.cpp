@@ -1,8 +1,15 @@
 // Documents no screen could hold, in the real program in a real terminal.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "support/program_harness.h"
 #include "support/tmux_session.h"

@@ -2,6 +2,7 @@
 // for do: the same page and the same cue, from the top, the middle and the end of a document.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

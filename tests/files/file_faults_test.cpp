@@ -5,7 +5,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "support/faulty_file_system.h"
 #include "support/padded.h"

@@ -7,6 +7,7 @@
 
 #include "grades/alloy_table.h"
 #include "app/startup.h"
+#include "base/exit_notes.h"
 #include "base/failure.h"
 #include "files/files.h"
 #include "fuzz_support.h"
@@ -88,5 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CloseFile();
   SetFailureHandler(nullptr);
+  TakeExitNotes();
   return 0;
 }

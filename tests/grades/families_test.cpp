@@ -1,7 +1,9 @@
 // The families table: its rows, and a damaged one named by its line.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "grades/families_file.h"
 

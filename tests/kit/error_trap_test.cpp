@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <deque>
 #include <filesystem>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/exit_notes.h"
 #include "console/console_fixture.h"

@@ -2,9 +2,13 @@
 // text is typed, "?" is typed and only F1 asks for help.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "kit/help.h"
 #include "support/program_harness.h"

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <deque>
+#include <string>
+
 #include "console/console_fixture.h"
 #include "console/keyboard.h"
 #include "kit/screen_kit.h"

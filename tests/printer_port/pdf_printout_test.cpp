@@ -7,8 +7,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "base/cp437.h"
 #include "base/failure.h"
@@ -113,7 +122,10 @@ class PdfPrintout : public ::testing::Test {
     SetPdfHelper(KELDORA_PDF_HELPER);  // the one this build made, not one beside the test
     ::setenv("PAPERSIZE", "a4", 1);  // whatever /etc/papersize says
   }
-  void TearDown() override { ::unsetenv("PAPERSIZE"); }
+  void TearDown() override {
+    ::unsetenv("PAPERSIZE");
+    ::unsetenv("SOURCE_DATE_EPOCH");
+  }
   TempFolder prints_;
 };
 
@@ -176,16 +188,30 @@ TEST_F(PdfPrintout, PageHoldsSixtySixLinesOfEightyColumnsInsideTheMargins) {
   EXPECT_GT(std::max(across, down), 0.97) << across << " " << down;
 }
 
-TEST_F(PdfPrintout, PaperSizeComesFromTheSystemAndIsLetterWhenNoneIsSet) {
+// Both libpaper versions: the name in lower case; where nothing names a size, libpaper 1 gives
+// Letter and libpaper 2 the paper of the locale (A4 in the C locale).
+TEST_F(PdfPrintout, PaperSizeComesFromTheSystem) {
   EXPECT_EQ(SystemPaperSize().name, "a4");
-  ::setenv("PAPERSIZE", "letter", 1);
+  ::setenv("PAPERSIZE", "Letter", 1);
+  EXPECT_EQ(SystemPaperSize().name, "letter");
   EXPECT_EQ(SystemPaperSize().width, 612);
   ::unsetenv("PAPERSIZE");
+  const TempFolder empty;
   ::setenv("PAPERCONF", "/nonexistent", 1);
+  ::setenv("XDG_CONFIG_HOME", empty.path().c_str(), 1);
+  ::setenv("LC_PAPER", "C", 1);
   const PaperSize none = SystemPaperSize();
   ::unsetenv("PAPERCONF");
+  ::unsetenv("XDG_CONFIG_HOME");
+  ::unsetenv("LC_PAPER");
+#if KELDORA_LIBPAPER_1
+  EXPECT_EQ(none.name, "letter");
   EXPECT_EQ(none.width, 612);
   EXPECT_EQ(none.height, 792);
+#else
+  if (std::filesystem::exists("/etc/papersize")) GTEST_SKIP() << "/etc/papersize names the size";
+  EXPECT_EQ(none.name, "a4");
+#endif
 }
 
 class FixedClock : public Clock {
@@ -240,11 +266,6 @@ TEST_F(PdfPrintout, UnfinishedOrUnwritablePrintoutLeavesNoFile) {
   EXPECT_TRUE(notes[0].starts_with("no printout written to /proc (1 failed: ")) << notes[0];
 }
 
-// The PDF without the moment it was made, which is all that differs between two of the same bytes.
-std::string Timeless(const std::string& pdf) {
-  return std::regex_replace(pdf, std::regex(R"(/CreationDate \(D:[0-9Z+'-]+\))"), "/CreationDate ()");
-}
-
 // The PDF the helper program makes of the bytes when it is run for them alone.
 std::string DrawnByHelperAlone(const TempFolder& folder, const std::string& subject, const std::string& bytes) {
   folder.Write("input", bytes);
@@ -258,8 +279,9 @@ std::string DrawnByHelperAlone(const TempFolder& folder, const std::string& subj
 
 // Through the helper kept for the session, each printout's PDF is byte for byte what the
 // renderer makes of its bytes and what the helper makes of them alone: the bundled printouts one
-// after another, and one far larger than a pipe holds.
+// after another, and one far larger than a pipe holds. SOURCE_DATE_EPOCH dates them all.
 TEST_F(PdfPrintout, HelperDrawsExactlyWhatTheRendererDraws) {
+  ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
   std::string long_printout;
   for (int line = 1; line <= 4000; ++line) long_printout += "line " + std::to_string(line) + " \xDB\xB0\r\n";
   std::vector<std::pair<std::string, std::string>> printouts = {{"long \xF8", long_printout}};
@@ -280,8 +302,10 @@ TEST_F(PdfPrintout, HelperDrawsExactlyWhatTheRendererDraws) {
     ASSERT_EQ(RenderPdf(in.get(), out.get(), Cp437ToUtf8(subject), SystemPaperSize()), 0);
     const std::string pdf = ReadBytes(through_helper);
     EXPECT_GT(pdf.size(), 5000u);
-    EXPECT_TRUE(Timeless(pdf) == Timeless(ReadBytes(drawn))) << "the PDFs differ";
-    EXPECT_TRUE(Timeless(pdf) == Timeless(DrawnByHelperAlone(scratch, subject, bytes))) << "the PDFs differ";
+    EXPECT_TRUE(pdf == ReadBytes(drawn)) << "the PDFs differ";
+    EXPECT_TRUE(pdf == DrawnByHelperAlone(scratch, subject, bytes)) << "the PDFs differ";
+    const std::string info = RunCommand("pdfinfo -isodates " + Quoted(through_helper));
+    EXPECT_TRUE(std::regex_search(info, std::regex("CreationDate: +2023-11-14T22:13:20Z"))) << info;
   }
 }
 

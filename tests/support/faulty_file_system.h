@@ -3,7 +3,9 @@
 // broken off by a signal. It also counts what is read, to show how much a screen reads.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 

@@ -1,9 +1,14 @@
 #include "support/program_harness.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
+#include <system_error>
+#include <utility>
 
 #include "app/startup.h"
 #include "base/cp437.h"

@@ -2,6 +2,7 @@
 // recording printer and speaker, and screenshots of the 25x80 cell grid.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "support/screen_picture.h"
 
+#include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 

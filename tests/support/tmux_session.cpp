@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 namespace keldora::testing {
@@ -73,15 +75,18 @@ TmuxSession::TmuxSession(const std::filesystem::path& folder, const std::string&
                          const std::vector<std::string>& environment, const std::string& locale)
     : socket_("keldora-test-" + std::to_string(::getpid()) + "-" + std::to_string(++g_sessions)) {
   // The units setting of the machine's user stays out of the test: US, and a settings
-  // folder of the test's own.
-  std::string assignments = "LANG=" + locale + " LC_ALL=" + locale + " KELDORA_DATA=" + ShellQuoted(folder.string()) +
+  // folder of the test's own. tmux itself gets only the locale: a test's terminal type or other
+  // settings are the program's, and tmux would refuse to start under a terminal type it cannot
+  // use. Its input is not the terminal ctest may run on, so the caller's terminal plays no part.
+  const std::string locale_assignments = "LANG=" + locale + " LC_ALL=" + locale;
+  std::string assignments = locale_assignments + " KELDORA_DATA=" + ShellQuoted(folder.string()) +
                             " KELDORA_UNITS= XDG_CONFIG_HOME=" + ShellQuoted((folder / ".config").string());
   for (const std::string& assignment : environment) assignments += " " + assignment;
   const std::string inner = "cd " + ShellQuoted(folder.string()) + " && exec env " + assignments + " " + command;
   // tmux-256color describes the modified function and cursor keys tmux sends.
-  RunCommand("env " + assignments + " tmux -L " + socket_ +
+  RunCommand("env " + locale_assignments + " tmux -L " + socket_ +
              " -f /dev/null start-server \\; set-option -g default-terminal tmux-256color \\; "
-             "new-session -d -x 80 -y 25 -s main " + ShellQuoted(inner) + " 2>&1");
+             "new-session -d -x 80 -y 25 -s main " + ShellQuoted(inner) + " </dev/null 2>&1");
   Tmux("set-option -t main remain-on-exit on");
   Tmux("set-option -t main status off");
   socket_path_ = PaneFormat("#{socket_path}");
@@ -96,7 +101,7 @@ TmuxSession::~TmuxSession() {
 }
 
 std::string TmuxSession::Tmux(const std::string& arguments) const {
-  return RunCommand("tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
+  return RunCommand("tmux -L " + socket_ + " " + arguments + " </dev/null 2>/dev/null");
 }
 
 void TmuxSession::SendKeys(const std::vector<std::string>& keys) {

@@ -2,8 +2,11 @@
 // that must come out. The expected scan codes are the PC's, written out here as numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "terminal/key_decoder.h"

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <ostream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "terminal_fixture.h"
 
@@ -88,7 +92,9 @@ TEST_P(ExitPage, StandsWhereTheScreenHadItAndThePromptComesAtTheCursor) {
     EXPECT_EQ(WithoutTrailingBlanks(rows[static_cast<std::size_t>(row)]), "") << "terminal row " << row + 1;
 
   // The shell's line is kept: in the scrollback where the page needed its row, else above it.
-  const std::vector<std::string> all = terminal.CaptureWithHistory();
+  // Without the blanks that some tmux versions keep after the text a line had written.
+  std::vector<std::string> all = terminal.CaptureWithHistory();
+  for (std::string& row : all) row = WithoutTrailingBlanks(row);
   const auto earlier = std::find(all.begin(), all.end(), "earlier");
   ASSERT_NE(earlier, all.end()) << terminal.Debug();
   EXPECT_EQ(std::count(all.begin(), all.end(), "earlier"), 1);

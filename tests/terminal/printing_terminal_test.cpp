@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/program_harness.h"
 #include "support/tmux_session.h"
@@ -133,6 +139,26 @@ TEST_F(PrintingTerminal, ACommandsMessageCannotActOnTheTerminal) {
   const std::string command = "cat >/dev/null; printf '\\033]0;pwned\\007\\033[2Jlp: failed\\n' >&2; exit 1";
   EXPECT_EQ(ExitLines("|" + command, 1, true),
             "keldora: no printout sent to " + ShellQuoted(command) + " (1 failed: \\e]0;pwned\\x07\\e[2Jlp: failed)\n");
+}
+
+
+// A file-size limit stops a printout as a full disk does: the program is told, through the
+// failed write, and runs on, instead of being ended by SIGXFSZ with the terminal left raw.
+TEST_F(PrintingTerminal, AFileSizeLimitIsOutOfPaper) {
+  const auto prints = folder_ / "prints";
+  std::filesystem::create_directory(prints);
+  for (const std::filesystem::path& printer : {folder_ / "printout.txt", prints}) {
+    SCOPED_TRACE(printer);
+    TmuxSession terminal(folder_, "sh -c " + ShellQuoted("ulimit -f 1; exec " + std::string(KELDORA_BINARY)),
+                         {"KELDORA_PRINTER=" + ShellQuoted(printer.string())});
+    ASSERT_TRUE(terminal.WaitFor("Release 1.00")) << terminal.Debug();
+    terminal.SendKeys({"e", "Space"});
+    ASSERT_TRUE(terminal.WaitFor("Touch <P> to Print")) << terminal.Debug();
+    terminal.SendKeys({"p"});
+    EXPECT_TRUE(terminal.WaitFor("out of paper")) << terminal.Debug();
+    EXPECT_EQ(terminal.ExitSignal(), 0) << terminal.Debug();
+    EXPECT_EQ(terminal.ExitStatus(), -1) << "still running\n" << terminal.Debug();
+  }
 }
 
 }  // namespace

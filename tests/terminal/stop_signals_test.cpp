@@ -14,9 +14,18 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <tuple>
+#include <type_traits>
+#include <vector>
 
 #include "base/unique_descriptor.h"
 #include "terminal_fixture.h"
@@ -277,21 +286,31 @@ TEST_P(StopSignals, EndTheProgramAtOnceByThatSignalWithTheTerminalRestored) {
 }
 
 std::string SignalName(int signal) {
-  switch (signal) {
-    case SIGINT: return "INT";
-    case SIGTERM: return "TERM";
-    case SIGHUP: return "HUP";
-    case SIGQUIT: return "QUIT";
-    default: return std::to_string(signal);
-  }
+  if (signal >= SIGRTMIN && signal <= SIGRTMAX) return "RTMIN_" + std::to_string(signal - SIGRTMIN);
+  const char* name = ::sigabbrev_np(signal);
+  return name != nullptr ? name : std::to_string(signal);
+}
+
+std::string CellName(const ::testing::TestParamInfo<std::tuple<State, int>>& cell) {
+  return std::string(std::get<0>(cell.param).name) + "_" + SignalName(std::get<1>(cell.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(States, StopSignals,
                          ::testing::Combine(::testing::ValuesIn(kStates), ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT)),
-                         [](const ::testing::TestParamInfo<std::tuple<State, int>>& cell) {
-                           return std::string(std::get<0>(cell.param).name) + "_" +
-                                  SignalName(std::get<1>(cell.param));
-                         });
+                         CellName);
+
+// Every other signal whose default ends a process does so as well, having put the terminal
+// back: at the menu, and one of them while a printout is under way.
+std::vector<std::tuple<State, int>> OtherEndingSignals() {
+  std::vector<std::tuple<State, int>> cells;
+  for (const int signal : {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO, SIGPWR, SIGSYS, SIGTRAP,
+                           SIGSTKFLT, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX})
+    cells.emplace_back(kStates[0], signal);
+  cells.emplace_back(kStates[3], SIGUSR1);
+  return cells;
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherSignals, StopSignals, ::testing::ValuesIn(OtherEndingSignals()), CellName);
 
 }  // namespace
 }  // namespace keldora::testing

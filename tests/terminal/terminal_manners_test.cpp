@@ -2,11 +2,16 @@
 // and mouse reports as terminals send them, sequences that are no keys, crashes, locales.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "terminal_fixture.h"
 

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/exit_notes.h"
@@ -109,6 +114,75 @@ TEST(UnitsSetting, ADamagedFileIsReplacedByTheKey) {
   TakeExitNotes();
   SwitchUnits();
   EXPECT_EQ(ReadBytes(folder.path() / "settings"), "# Keldora settings; the units key rewrites this file.\nunits = si\n");
+}
+
+// The file at its largest size is read; a byte more and it is not a settings file.
+TEST(UnitsSetting, TheFileAtItsLargestSizeIsReadAndNoLarger) {
+  const std::string setting = "units = si\n";
+  for (const std::size_t size : {std::size_t{64 * 1024}, std::size_t{64 * 1024 + 1}}) {
+    SCOPED_TRACE(size);
+    const TempFolder folder;
+    folder.Write("settings", setting + "#" + std::string(size - setting.size() - 2, 'x') + "\n");
+    ASSERT_EQ(fs::file_size(folder.path() / "settings"), size);
+    TakeExitNotes();
+    LoadUnitsSetting({std::nullopt, folder.path() / "settings"});
+    const std::vector<std::string> notes = TakeExitNotes();
+    if (size == 64 * 1024) {
+      EXPECT_EQ(CurrentUnits, UnitSystem::kSi);
+      EXPECT_TRUE(notes.empty()) << notes.front();
+    } else {
+      EXPECT_EQ(CurrentUnits, UnitSystem::kUs);
+      EXPECT_EQ(notes, std::vector<std::string>{(folder.path() / "settings").string() +
+                                                ": larger than a settings file can be; the file is ignored"});
+    }
+  }
+}
+
+fs::perms PermissionsOf(const fs::path& file) { return fs::status(file).permissions(); }
+
+// A settings file kept elsewhere (a dotfiles folder) through a link stays so: the key writes
+// the file the link leads to, with that file's permissions; a file keeps its own as well.
+TEST(UnitsSetting, TheKeyWritesThroughALinkAndKeepsThePermissions) {
+  const TempFolder folder;
+  fs::create_directories(folder.path() / "dotfiles");
+  fs::create_directories(folder.path() / "keldora");
+  folder.Write("dotfiles/settings", "# mine\nunits = us\n");
+  fs::permissions(folder.path() / "dotfiles/settings", fs::perms(0640));
+  const fs::path link = folder.path() / "keldora" / "settings";
+  fs::create_symlink("../dotfiles/settings", link);
+  LoadUnitsSetting({std::nullopt, link});
+  SwitchUnits();
+  EXPECT_TRUE(TakeExitNotes().empty());
+  ASSERT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), "../dotfiles/settings");
+  EXPECT_EQ(ReadBytes(folder.path() / "dotfiles/settings"), "# mine\nunits = si\n");
+  EXPECT_EQ(PermissionsOf(folder.path() / "dotfiles/settings"), fs::perms(0640));
+  for (const char* place : {"dotfiles", "keldora"})
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / place), fs::directory_iterator()), 1) << place;
+
+  const fs::path plain = folder.path() / "plain";
+  folder.Write("plain", "# mine\nunits = us\n");
+  fs::permissions(plain, fs::perms(0644));
+  LoadUnitsSetting({std::nullopt, plain});
+  SwitchUnits();
+  EXPECT_EQ(ReadBytes(plain), "# mine\nunits = si\n");
+  EXPECT_EQ(PermissionsOf(plain), fs::perms(0644));
+}
+
+// A link that leads nowhere is not replaced by a file: the note names it and where it leads.
+TEST(UnitsSetting, ALinkThatLeadsNowhereIsRefusedByName) {
+  const TempFolder folder;
+  const fs::path link = folder.path() / "settings";
+  fs::create_symlink("dotfiles/settings", link);
+  LoadUnitsSetting({std::nullopt, link});
+  TakeExitNotes();
+  SwitchUnits();
+  EXPECT_EQ(CurrentUnits, UnitSystem::kSi);
+  EXPECT_EQ(TakeExitNotes(), std::vector<std::string>{"the units were not remembered: cannot write " + link.string() +
+                                                      ": a link to dotfiles/settings, which cannot be reached "
+                                                      "(no such file or directory)"});
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_FALSE(fs::exists(folder.path() / "dotfiles"));
 }
 
 TEST(UnitsSetting, AFileThatCannotBeWrittenIsReportedOnceAndTheSwitchHolds) {

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "weights/cross_sections.h"
 #include "weights/size_tables.h"

@@ -3,7 +3,11 @@
 // answer. 304 at 0.29 lb/in3 is 8027.17 kg/m3 (x 27,679.9).
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/program_harness.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "weights/weight_calculators.h"
 
 namespace keldora {
