@@ -23,7 +23,7 @@ inline constexpr std::string_view kEnd = "end";
 inline constexpr std::string_view kPdf = "pdf";
 inline constexpr std::string_view kFailed = "failed";
 
-// A title the printer port never makes so long; a PDF the helper holds in memory at most.
+// The longest title (a longer one is cut); a PDF the helper holds in memory at most.
 inline constexpr std::size_t kMaxTitleBytes = 4096;
 inline constexpr std::size_t kMaxPdfBytes = std::size_t{256} << 20;
 // The longest line that may begin a frame: a keyword, a length or a status and a reason.

@@ -57,6 +57,14 @@ std::string Frame(std::string_view keyword, std::string_view bytes) {
   return frame;
 }
 
+// The title cut to the longest the helper takes, at the start of a character.
+std::string_view Bounded(std::string_view title_utf8) {
+  if (title_utf8.size() <= frames::kMaxTitleBytes) return title_utf8;
+  std::size_t end = frames::kMaxTitleBytes;
+  while (end > 0 && (static_cast<unsigned char>(title_utf8[end]) & 0xC0) == 0x80) --end;
+  return title_utf8.substr(0, end);
+}
+
 // The number in `digits`, when it is one no greater than `most`.
 bool Number(std::string_view digits, std::size_t most, std::size_t& number) {
   if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return false;
@@ -124,7 +132,7 @@ PrinterFault PdfHelperSession::Begin(const std::string& title_utf8, std::chrono:
   child_->ForgetErrors();
   printing_ = true;
   std::size_t written = 0;
-  return Send(Frame(frames::kTitle, title_utf8), stall_limit, written);
+  return Send(Frame(frames::kTitle, Bounded(title_utf8)), stall_limit, written);
 }
 
 PrinterFault PdfHelperSession::Write(std::string_view bytes, std::chrono::milliseconds stall_limit,

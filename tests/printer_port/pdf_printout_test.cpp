@@ -483,5 +483,16 @@ TEST_F(PdfPrintout, SubjectThatLooksLikeAnOptionIsTheTitle) {
   EXPECT_NE(RunCommand("pdfinfo " + Quoted(pdf)).find("-x"), std::string::npos);
 }
 
+// A subject longer than the helper takes as a title is cut, at the start of a character, not refused.
+TEST_F(PdfPrintout, SubjectTooLongForATitleIsCut) {
+  const std::filesystem::path pdf = PrintPdf(prints_.path(), std::string(3000, '\xF8'), "x\r\n");
+  const std::string info = RunCommand("pdfinfo " + Quoted(pdf));
+  const std::size_t title = info.find("Title:");
+  ASSERT_NE(title, std::string::npos) << info;
+  const std::string line = info.substr(title, info.find('\n', title) - title);
+  EXPECT_TRUE(line.ends_with("\xC2\xB0\xC2\xB0")) << "whole characters";
+  EXPECT_LT(line.size(), 4200u);
+}
+
 }  // namespace
 }  // namespace keldora::testing
