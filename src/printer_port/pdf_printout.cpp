@@ -146,7 +146,7 @@ class PdfPrinter : public PrinterPort {
   PrinterFault Complete();
   void Discard() {
     blocks_.Drop();
-    if (begun_) helper_.Abandon();  // before the file goes: nothing writes to it any more
+    if (begun_) helper_.Abandon();  // a helper holding half a printout is ended
     begun_ = false;
     descriptor_.reset();
     if (!part_.empty()) ::unlink(part_.c_str());
