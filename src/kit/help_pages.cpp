@@ -101,7 +101,7 @@ constexpr HelpLine kPropertyGuide[] = {
 };
 
 constexpr HelpLine kCorrosionClass[] = {
-    {"1 to 7", "The line of the table that fits, then ENTER"},
+    {"1, 2, 3 ...", "The line that fits the place, then ENTER"},
     {"ENTER alone", "Back to the guide"},
     {"Backspace, ESC", "Erase the last character, the line"},
     {"F1", "This page"},
