@@ -107,9 +107,10 @@ Keys
   Print offer     P prints, the space bar or any other key goes on; on the
                   property sheet M lists the grade's specified minimums and
                   X its names in the standards
-  Units           U switches between US and SI units at the property sheet's
-                  print offer, on the weight table, in the calculator menu and
-                  as a calculator's first answer; the choice is remembered.
+  Units           U switches between US and SI units at the print offer of
+                  the property sheet and of the comparison, on the weight
+                  table, in the calculator menu and as a calculator's first
+                  answer; the choice is remembered.
                   In SI the wire calculator takes mm, or a gauge after G (G12)
   Property guide  1 to 5 open a document, C the next page, E the corrosion
                   resistance class of a place (EN 1993-1-4), P prints the
