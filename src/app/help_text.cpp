@@ -102,12 +102,15 @@ Keys
                   two to four between blanks or commas (304L 316L 2205)
                   compare them side by side, the best values bright;
                   conditions (pren>=32 family=duplex) list the grades that
-                  meet them, best first; 0 or ENTER alone goes back
+                  meet them, best first; + or - and ENTER turn the page of
+                  the modern grades; 0 or ENTER alone goes back
   Print offer     P prints, the space bar or any other key goes on; on the
-                  property sheet X lists the grade's names in the standards
-  Units           U switches between US and SI units at the property sheet's
-                  print offer, on the weight table, in the calculator menu and
-                  as a calculator's first answer; the choice is remembered.
+                  property sheet M lists the grade's specified minimums and
+                  X its names in the standards
+  Units           U switches between US and SI units at the print offer of
+                  the property sheet and of the comparison, on the weight
+                  table, in the calculator menu and as a calculator's first
+                  answer; the choice is remembered.
                   In SI the wire calculator takes mm, or a gauge after G (G12)
   Property guide  1 to 5 open a document, C the next page, E the corrosion
                   resistance class of a place (EN 1993-1-4), P prints the
@@ -203,8 +206,8 @@ Exit status
   argument. A signal that ends keldora ends it as that signal. A command ends
   with 0 when done; 1 for a failure, named on standard error: a missing data
   file or folder, an unknown grade or document (and, for search, as for grep,
-  when no line matches); 2 for a wrong command line, named on standard error
-  with what would be taken.
+  when no line matches, and for find when no grade does); 2 for a wrong
+  command line, named on standard error with what would be taken.
 
 See keldora(1).
 )";

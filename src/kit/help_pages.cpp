@@ -74,6 +74,7 @@ constexpr HelpLine kAlloyPicker[] = {
     {"Designation", "Type it (304, 1.4404, SUS304), then ENTER"},
     {"Conditions", "KEY OP VALUE: pren>=32 family=duplex lists"},
     {"", "the grades that meet all, best first"},
+    {"+, - and ENTER", "The next, previous page of modern grades"},
     {"0, ENTER alone", "Back, without choosing an alloy"},
     {"Backspace, ESC", "Erase the last character, the line"},
     {"Mouse", "A click on an alloy chooses it"},
@@ -100,7 +101,7 @@ constexpr HelpLine kPropertyGuide[] = {
 };
 
 constexpr HelpLine kCorrosionClass[] = {
-    {"1 to 7", "The line of the table that fits, then ENTER"},
+    {"1, 2, 3 ...", "The line that fits the place, then ENTER"},
     {"ENTER alone", "Back to the guide"},
     {"Backspace, ESC", "Erase the last character, the line"},
     {"F1", "This page"},
@@ -147,7 +148,7 @@ constexpr HelpLine kSpaceBarPrompt[] = {
 
 constexpr HelpLine kMessagePrompt[] = {
     {"Any key", "Go on, or end where the message says so"},
-    {"Esc", "Give up the printout at a printer's message"},
+    {"ESC", "Give up the printout at a printer's message"},
     {"Mouse", "A click on the prompt does the same"},
     {"? or F1", "This page"},
 };
